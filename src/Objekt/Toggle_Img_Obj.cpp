@@ -44,7 +44,8 @@ Wertbild_Seite get_Wertbild_Seite(Objektliste* liste)
     return seitenabfrage ? seitenabfrage(liste) : Wertbild_Seite();
 }
 
-Toggle_Img_Obj::Toggle_Img_Obj() : Pic_Obj(get_Datenverzeichnis() + "/transp.png", uebersetzt(NAME_Toggle_Img_Obj), 0)
+Toggle_Img_Obj::Toggle_Img_Obj()
+    : Pic_Obj(get_Datenverzeichnis() + wxS("/transp.png"), uebersetzt(NAME_Toggle_Img_Obj), 0)
 {
 }
 
@@ -156,7 +157,7 @@ void Toggle_Img_Obj::save_xml_Bilder(XmlZiel element, const wxString& basis_pfad
             const wxString ordner = Bildordner(basis_pfad);
             if (bytes) {
                 APfad[i] = N;
-                const wxString ziel = ordner + "/" + N;
+                const wxString ziel = ordner + wxS("/") + N;
                 bool ok = true;
                 {
                     wxLogNull still;

@@ -203,14 +203,14 @@ bool Bilderwechsel::nimmt(const wxString& pfad) const
 bool Bilderwechsel::lege_ab(const wxString& pfad, const wxString& name, const std::vector<uint8_t>& bytes)
 {
     auto o = std::find_if(ordner.begin(), ordner.end(), [&](const Ordner& x) { return x.neu == pfad; });
-    if (o == ordner.end() || name.empty() || name.Contains("/"))
+    if (o == ordner.end() || name.empty() || name.find(wxUniChar('/')) != wxString::npos)
         return false;
     // The project keeps its own file of the same name and bytes: nothing to
     // write, sync or move.
-    if (hat_Inhalt(o->alt + "/" + name, bytes)) {
+    if (hat_Inhalt(o->alt + wxS("/") + name, bytes)) {
         o->behalten.insert(name);
-        if (o->bereit && fs::exists(fs::symlink_status(b(o->neu + "/" + name))))
-            entferne(o->neu + "/" + name);
+        if (o->bereit && fs::exists(fs::symlink_status(b(o->neu + wxS("/") + name))))
+            entferne(o->neu + wxS("/") + name);
         return true;
     }
     o->behalten.erase(name);
@@ -220,7 +220,7 @@ bool Bilderwechsel::lege_ab(const wxString& pfad, const wxString& name, const st
         ablagefehler = true;
         return false;
     }
-    const wxString ziel = o->neu + "/" + name;
+    const wxString ziel = o->neu + wxS("/") + name;
     // A name given again: its earlier file goes (it may be a link to a
     // picture of the project, which must never be written into).
     if (fs::exists(fs::symlink_status(b(ziel)))) {

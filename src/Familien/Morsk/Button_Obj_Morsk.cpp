@@ -36,7 +36,7 @@ const Zusammensetzung<K> K::zusammensetzung(
                     {"Button_align_aktiv", &K::align_aktiv}, {"Button_font_colour_aktiv", &K::font_colour_aktiv},
                     {"Button_font_size_aktiv", &K::font_aktiv}));
 
-Button_Obj_Morsk::Button_Obj_Morsk() : Farbknopf(0, 0, 250, 30, "Button", 0)
+Button_Obj_Morsk::Button_Obj_Morsk() : Farbknopf(0, 0, 250, 30, wxS("Button"), 0)
 {
     align = 2;
     font_colour = 0;
