@@ -78,3 +78,39 @@ inline bool haenge_UTF8_an(std::string& aus, const wxString& text)
 {
     return haenge_UTF8_an(aus, text, [](char) -> const char* { return nullptr; });
 }
+
+// A short UTF-8 text (up to 128 bytes) widened into `aus` without the
+// toolkit's converter, which costs a call per character; false, with `aus`
+// as it was, for a longer text and for any byte that is not part of a
+// well-formed sequence (overlong forms, surrogates and values beyond U+10FFFF
+// included), which the caller leaves to the converter.
+inline bool kurz_aus_UTF8(const char* s, size_t n, wxString& aus)
+{
+    wchar_t breit[128];
+    if (n > sizeof breit / sizeof breit[0])
+        return false;
+    const auto* b = reinterpret_cast<const unsigned char*>(s);
+    size_t i = 0, m = 0;
+    while (i < n) {
+        const unsigned c = b[i];
+        if (c < 0x80) {
+            breit[m++] = wchar_t(c);
+            ++i;
+            continue;
+        }
+        const size_t laenge = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+        if (laenge == 0 || c > 0xF4 || i + laenge > n)
+            return false;
+        uint32_t cp = c & (0x7F >> laenge);
+        size_t k = 1;
+        for (; k < laenge && (b[i + k] & 0xC0) == 0x80; ++k)
+            cp = (cp << 6) | (b[i + k] & 0x3F);
+        if (k < laenge || (laenge == 3 && cp < 0x800) || (laenge == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        breit[m++] = wchar_t(cp);
+        i += laenge;
+    }
+    aus.assign(breit, m);
+    return true;
+}

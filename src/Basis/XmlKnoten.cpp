@@ -1,4 +1,5 @@
 #include "Basis/XmlKnoten.h"
+#include "Basis/Utf8.h"
 #include "Basis/Xml_Gliederung.h"
 
 #include <pugixml.hpp>
@@ -34,40 +35,12 @@ pugi::xml_node knoten(pugi::xml_node_struct* n)
     return pugi::xml_node(n);
 }
 
-// A value the parser checked as UTF-8. Most are short, and ASCII or nearly
-// (a unit's degree sign): those are widened here, where the toolkit's
-// converter costs a call per character. What is not a well-formed sequence
-// of two to four bytes is left to the converter.
+// A value the parser checked as UTF-8: widened at once where it is short,
+// else by the toolkit's converter.
 wxString aus_UTF8(const char* s, size_t n)
 {
-    wchar_t breit[128];
-    if (n <= sizeof breit / sizeof breit[0]) {
-        const auto* b = reinterpret_cast<const unsigned char*>(s);
-        size_t i = 0, m = 0;
-        while (i < n) {
-            const unsigned c = b[i];
-            if (c < 0x80) {
-                breit[m++] = wchar_t(c);
-                ++i;
-                continue;
-            }
-            const size_t laenge = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
-            if (laenge == 0 || c > 0xF4 || i + laenge > n)
-                break;
-            uint32_t cp = c & (0x7F >> laenge);
-            size_t k = 1;
-            for (; k < laenge && (b[i + k] & 0xC0) == 0x80; ++k)
-                cp = (cp << 6) | (b[i + k] & 0x3F);
-            if (k < laenge || (laenge == 3 && cp < 0x800) || (laenge == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-                (cp >= 0xD800 && cp <= 0xDFFF))
-                break;
-            breit[m++] = wchar_t(cp);
-            i += laenge;
-        }
-        if (i == n)
-            return wxString(breit, m);
-    }
-    return wxString::FromUTF8Unchecked(s, n);
+    wxString kurz;
+    return kurz_aus_UTF8(s, n, kurz) ? kurz : wxString::FromUTF8Unchecked(s, n);
 }
 
 wxString aus_UTF8(const char* s)

@@ -3,7 +3,9 @@
 // UTF-8 literal, decoded as UTF-8 whatever the C library's locale (so umlauts
 // survive in every environment) and looked up in the catalogs, or in the one
 // catalog named.
+#include "Basis/Utf8.h"
 #include <wx/intl.h>
+#include <cstring>
 #include <wx/string.h>
 
 // The toolkit knows a catalog by the name of its file, and the files are named in
@@ -16,7 +18,10 @@ inline wxString katalog_domain(const char* katalog)
 
 inline wxString uebersetzt(const char* utf8, const char* katalog = nullptr)
 {
-    const wxString s = wxString::FromUTF8(utf8);
+    // Most source texts are short: widened here, not by the toolkit's converter.
+    wxString s;
+    if (!kurz_aus_UTF8(utf8, std::strlen(utf8), s))
+        s = wxString::FromUTF8(utf8);
     return katalog ? wxGetTranslation(s, katalog_domain(katalog)) : wxGetTranslation(s);
 }
 

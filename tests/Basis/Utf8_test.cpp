@@ -49,4 +49,29 @@ TEST(Utf8, AppendsWhatTheToolkitConvertsAndNothingOfWhatItCannot)
     EXPECT_EQ(aus, "vorne ");
 }
 
+// A short text is widened as the toolkit reads UTF-8; what is not
+// well-formed, and a text beyond 128 bytes, is left to the converter.
+TEST(Utf8, ShortTextsAreWidenedAsTheToolkitReadsThem)
+{
+    for (const std::string& gut : {std::string(), std::string("Rechteck"), std::string("Ma\xC3\x9F \xE2\x82\xAC"),
+                                   std::string("\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF"),
+                                   std::string("\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"), std::string(127, 'x') + "y",
+                                   std::string(126, 'x') + "\xC3\xA4"}) {
+        SCOPED_TRACE(gut);
+        wxString aus = "vorher";
+        ASSERT_TRUE(kurz_aus_UTF8(gut.data(), gut.size(), aus));
+        EXPECT_EQ(aus, wxString::FromUTF8(gut.data(), gut.size()));
+    }
+    for (const std::string& schlecht :
+         {std::string("\xC0\x80"), std::string("\xC1\xBF"), std::string("\xE0\x80\x80"), std::string("\xED\xA0\x80"),
+          std::string("\xF0\x80\x80\x80"), std::string("\xF4\x90\x80\x80"), std::string("\xF5\x80\x80\x80"),
+          std::string("a\x80"), std::string("\xC3"), std::string("\xE2\x82"), std::string("\xC3\x28"),
+          std::string(129, 'x')}) {
+        SCOPED_TRACE(schlecht.size() > 8 ? "129 bytes" : schlecht);
+        wxString aus = "vorher";
+        EXPECT_FALSE(kurz_aus_UTF8(schlecht.data(), schlecht.size(), aus));
+        EXPECT_EQ(aus, "vorher");
+    }
+}
+
 }  // namespace Utf8_test
