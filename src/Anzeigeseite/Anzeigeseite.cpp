@@ -188,6 +188,11 @@ wxBitmap Anzeigeseite::get_weisses_Blatt(int breite, int hoehe)
     return weiss;
 }
 
+bool Anzeigeseite::ist_weisses_Blatt(const wxBitmap& bild)
+{
+    return bild.IsOk() && bild.IsSameAs(surfaces().weiss);
+}
+
 // ---- what the editor does while the page is shown ----
 
 void Anzeigeseite::finish_Edit()
@@ -306,8 +311,7 @@ void Anzeigeseite::draw_background_standard(bool shift, Hintergrundart art)
     dc.Clear();
     // The shared white sheet would paint white over the white just cleared; its
     // bitmap is also one the toolkit converts anew for every drawing.
-    const bool weisses_Blatt = !Hintergrundbild.get_Dateibild() && Hintergrundbild.bitmap().IsSameAs(surfaces().weiss);
-    if (Hintergrundbild.IsOk() && !weisses_Blatt)
+    if (Hintergrundbild.IsOk() && !ist_weisses_Blatt(Hintergrundbild))
         dc.DrawBitmap(Hintergrundbild, 0, 0, art.mit_Maske);
     Seitenumgebung* u = get_Umgebung();
     const bool alle = u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR);

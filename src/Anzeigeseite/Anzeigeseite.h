@@ -228,6 +228,8 @@ public:
     // A white bitmap of that size, shared (drawing into a copy unshares it):
     // pages whose background is a plain white sheet all hold the same one.
     static wxBitmap get_weisses_Blatt(int breite, int hoehe);
+    // Whether `bild` is that shared sheet (nothing to draw over white).
+    static bool ist_weisses_Blatt(const wxBitmap& bild);
 
     // ---- object trees ----
     void search_in_Tree(Katalogitem item, bool focus);

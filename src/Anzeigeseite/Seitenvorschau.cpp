@@ -86,7 +86,7 @@ wxImage zeichne_Seitenvorschau(wxImage& basis, const wxBitmap& hintergrund, Obje
             dc.SetBackground(*wxWHITE_BRUSH);
             dc.Clear();
             dc.SetUserScale(double(seite) / hintergrund.GetWidth(), double(seite) / hintergrund.GetHeight());
-            if (!hintergrund.IsSameAs(Anzeigeseite::get_weisses_Blatt(hintergrund.GetWidth(), hintergrund.GetHeight())))
+            if (!Anzeigeseite::ist_weisses_Blatt(hintergrund))
                 dc.DrawBitmap(hintergrund, 0, 0);
             for (Objekt* o = first; o; o = o->get_next())
                 if (im_Bild(o))

@@ -85,6 +85,20 @@ std::u32string entschluesselt(const wxString& text)
 
 }  // namespace
 
+namespace {
+// The entity html_Text writes for an ASCII character; null where it stands for itself.
+const char* html_Ersatz(wxUniChar::value_type c)
+{
+    switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    default: return nullptr;
+    }
+}
+}  // namespace
+
 wxString html_Text(const wxString& text)
 {
     // Most texts hold none of the four (every page of a web export writes
@@ -94,28 +108,18 @@ wxString html_Text(const wxString& text)
     wxString s;
     s.reserve(text.size() + 16);
     for (const wxUniChar c : text) {
-        switch (c.GetValue()) {
-        case '&': s += wxS("&amp;"); break;
-        case '<': s += wxS("&lt;"); break;
-        case '>': s += wxS("&gt;"); break;
-        case '"': s += wxS("&quot;"); break;
-        default: s += c;
-        }
+        if (const char* e = html_Ersatz(c.GetValue()))
+            for (; *e; ++e)
+                s += wxUniChar(*e);
+        else
+            s += c;
     }
     return s;
 }
 
 bool haenge_html_Text_an(std::string& aus, const wxString& text)
 {
-    return haenge_UTF8_an(aus, text, [](char c) -> const char* {
-        switch (c) {
-        case '&': return "&amp;";
-        case '<': return "&lt;";
-        case '>': return "&gt;";
-        case '"': return "&quot;";
-        default: return nullptr;
-        }
-    });
+    return haenge_UTF8_an(aus, text, [](char c) { return html_Ersatz(wxUniChar::value_type(c)); });
 }
 
 wxString Skript_Text(const wxString& text, bool im_Kommentar)

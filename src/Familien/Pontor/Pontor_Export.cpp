@@ -6,6 +6,7 @@
 #include "Anzeigeseite/Familie.h"
 #include "Familien/Pontor/Pontor_Seite.h"
 #include "Familien/Pontor/Pontor_Webexport.h"
+#include "Geraetedateien/Webexport.h"
 #include "Anzeigeseite/Seitenbild_PNG.h"
 #include "Anzeigeseite/Zeichenflaeche.h"
 #include "Basis/Arbeitsgruppe.h"
@@ -495,9 +496,8 @@ bool pontor_exportiere(const Exportlauf& lauf)
     }
     if (!folge.beende() || !ok)
         return false;
-    auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
-    if (!aus.schreibe("config.tas", bytes(listen.config)) ||
-        (listen.mit_quellen && !aus.schreibe("sourcedata.chs", bytes(listen.quellen))) || !aus.uebernehme())
+    if (!aus.schreibe("config.tas", Webbytes(listen.config)) ||
+        (listen.mit_quellen && !aus.schreibe("sourcedata.chs", Webbytes(listen.quellen))) || !aus.uebernehme())
         return fehler();
     return true;
 }
