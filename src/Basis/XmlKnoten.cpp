@@ -37,10 +37,17 @@ pugi::xml_node knoten(pugi::xml_node_struct* n)
 
 // A value the parser checked as UTF-8: widened at once where it is short,
 // else by the toolkit's converter.
+void aus_UTF8(const char* s, size_t n, wxString& ziel)
+{
+    if (!kurz_aus_UTF8(s, n, ziel))
+        ziel = wxString::FromUTF8Unchecked(s, n);
+}
+
 wxString aus_UTF8(const char* s, size_t n)
 {
-    wxString kurz;
-    return kurz_aus_UTF8(s, n, kurz) ? kurz : wxString::FromUTF8Unchecked(s, n);
+    wxString text;
+    aus_UTF8(s, n, text);
+    return text;
 }
 
 wxString aus_UTF8(const char* s)
@@ -194,21 +201,44 @@ private:
     unsigned verschiebung = 32;
 };
 
+}  // namespace
+
+// The hashes of the names, a bit each: a name whose bit is not set is
+// none of them; one whose bit is set may be.
+class XmlNamensbestand
+{
+public:
+    void trage_ein(uint32_t streu) { bits[streu >> 22] |= uint64_t(1) << ((streu >> 16) & 63); }
+    bool vielleicht(const char* name, size_t n) const
+    {
+        const uint32_t streu = streuwert(name, n);
+        return bits[streu >> 22] & (uint64_t(1) << ((streu >> 16) & 63));
+    }
+
+private:
+    uint64_t bits[1024] = {};
+};
+
+namespace {
+
 // The attributes of the element read last, by name: a reader asks an element
 // for each of its fields and for their older names, most of which it does not
 // hold, and a walk along the attributes for each question (through the
 // parser's library, a call a step) took a fifth of a project's load. A reader
 // asks mostly in the order the writer wrote, so the attribute behind the one
 // found last is looked at first, and the last one, where the writer puts the
-// object's type (the page check and the factory ask for it first). Only when
-// neither is the one asked for is the element's index made, once an element,
-// on the thread that reads it. Of an element read in place no two attributes
+// object's type (the page check and the factory ask for it first). A name
+// that no element of the document holds (the older names, mostly) is
+// answered before the last one is looked at, and the element's order still
+// holds. Only when neither is the one asked for and the document may hold
+// the name is the element's index made, once an element, on the thread that
+// reads it. Of an element read in place no two attributes
 // share a name (the read refuses such a file), so where one is found first
 // does not change what is found.
 class Attributindex
 {
 public:
-    XmlWert finde(pugi::xml_node_struct* e, const char* name, size_t n)
+    XmlWert finde(pugi::xml_node_struct* e, const char* name, size_t n, const XmlNamensbestand* bestand)
     {
         const unsigned jetzt = freigegeben.load(std::memory_order_relaxed);
         if (e != element || jetzt != stand) {
@@ -223,6 +253,10 @@ public:
                 zeiger = zeiger.next_attribute();
                 return w;
             }
+            // An older name or a field the file does not carry: the element
+            // is not looked at, and its order is still followed.
+            if (bestand && !bestand->vielleicht(name, n))
+                return XmlWert();
             const pugi::xml_attribute letztes = knoten(e).last_attribute();
             if (letztes && letztes != zeiger && heisst(letztes, name, n)) {
                 zeiger = knoten(e).first_attribute();
@@ -269,13 +303,13 @@ private:
     Namenstafel namen;
 };
 
-XmlWert pugi_attribut(pugi::xml_node_struct* e, const char* name, size_t n)
+XmlWert pugi_attribut(pugi::xml_node_struct* e, const char* name, size_t n, const XmlNamensbestand* bestand)
 {
     thread_local Attributindex index;
-    return index.finde(e, name, n);
+    return index.finde(e, name, n, bestand);
 }
 
-XmlWert pugi_attribut(pugi::xml_node_struct* e, const wxString& name)
+XmlWert pugi_attribut(pugi::xml_node_struct* e, const wxString& name, const XmlNamensbestand* bestand)
 {
     // An ASCII name of a few characters is copied as it stands, else converted.
     char puffer[64];
@@ -287,9 +321,9 @@ XmlWert pugi_attribut(pugi::xml_node_struct* e, const wxString& name)
         puffer[i] = char(c);
     }
     if (ascii)
-        return pugi_attribut(e, puffer, n);
+        return pugi_attribut(e, puffer, n, bestand);
     const wxScopedCharBuffer utf8 = name.utf8_str();
-    return pugi_attribut(e, utf8.data(), utf8.length());
+    return pugi_attribut(e, utf8.data(), utf8.length(), bestand);
 }
 
 }  // namespace
@@ -301,6 +335,16 @@ wxString XmlWert::text() const
     if (ist_utf8)
         return aus_UTF8(utf8.data(), utf8.size());
     return wide ? *wide : wxString();
+}
+
+void XmlWert::text(wxString& ziel) const
+{
+    if (ist_utf8)
+        aus_UTF8(utf8.data(), utf8.size(), ziel);
+    else if (wide)
+        ziel = *wide;
+    else
+        ziel.clear();
 }
 
 bool XmlWert::ist(const char* ascii) const
@@ -356,10 +400,11 @@ std::string XmlAttribut::name_utf8() const
 
 // ---- XmlKnoten ----
 
-XmlKnoten XmlKnoten::aus_pugi(pugi::xml_node_struct* n)
+XmlKnoten XmlKnoten::aus_pugi(pugi::xml_node_struct* n, const XmlNamensbestand* bestand)
 {
     XmlKnoten k;
     k.pugi = n;
+    k.bestand = bestand;
     return k;
 }
 
@@ -414,21 +459,21 @@ bool XmlKnoten::heisst(const wxString& name) const
 XmlKnoten XmlKnoten::GetChildren() const
 {
     if (pugi)
-        return aus_pugi(knoten(pugi).first_child().internal_object());
+        return aus_pugi(knoten(pugi).first_child().internal_object(), bestand);
     return wx ? XmlKnoten(wx->GetChildren()) : XmlKnoten();
 }
 
 XmlKnoten XmlKnoten::GetNext() const
 {
     if (pugi)
-        return aus_pugi(knoten(pugi).next_sibling().internal_object());
+        return aus_pugi(knoten(pugi).next_sibling().internal_object(), bestand);
     return wx ? XmlKnoten(wx->GetNext()) : XmlKnoten();
 }
 
 XmlKnoten XmlKnoten::GetParent() const
 {
     if (pugi)
-        return aus_pugi(knoten(pugi).parent().internal_object());
+        return aus_pugi(knoten(pugi).parent().internal_object(), bestand);
     return wx ? XmlKnoten(wx->GetParent()) : XmlKnoten();
 }
 
@@ -463,7 +508,7 @@ XmlWert XmlKnoten::attribut(const char* name) const
     if (!name)
         return attribut(wxString());
     if (pugi)
-        return pugi_attribut(pugi, name, std::strlen(name));
+        return pugi_attribut(pugi, name, std::strlen(name), bestand);
     if (!wx)
         return XmlWert();
     if (!ist_ASCII(name))
@@ -474,7 +519,7 @@ XmlWert XmlKnoten::attribut(const char* name) const
 XmlWert XmlKnoten::attribut(const wxString& name) const
 {
     if (pugi)
-        return pugi_attribut(pugi, name);
+        return pugi_attribut(pugi, name, bestand);
     return wx ? XmlWert(wx_attribut(wx, name)) : XmlWert();
 }
 
@@ -495,7 +540,7 @@ namespace {
 bool nimm_Wert(const XmlWert& w, wxString* wert)
 {
     if (w && wert)
-        *wert = w.text();
+        w.text(*wert);
     return bool(w);
 }
 
@@ -850,8 +895,8 @@ public:
         anzahl = 0;
         bits[0] = bits[1] = bits[2] = bits[3] = 0;
     }
-    // False when the name was there already.
-    bool neu(const char* name, size_t n)
+    // False when the name was there already. `h`: its streuwert.
+    bool neu(const char* name, size_t n, uint32_t h)
     {
         if (anzahl >= wenige) {
             if (anzahl++ == wenige) {
@@ -861,7 +906,6 @@ public:
             }
             return tafel.trage_ein(name, n, nullptr);
         }
-        const uint32_t h = streuwert(name, n);
         uint64_t& wort = bits[h >> 30];
         const uint64_t bit = uint64_t(1) << ((h >> 24) & 63);
         if (wort & bit)
@@ -892,7 +936,7 @@ private:
 // (0 for a whole document); `deklaration_vorn`: the bytes begin with "<?xml";
 // `ascii`: no byte of the file is above 0x7F, so every name is one expat takes.
 bool pruefe_und_gliedere(pugi::xml_document& doc, const Quelle& quelle, bool gliedern, int tiefe,
-                         bool deklaration_vorn, bool ascii)
+                         bool deklaration_vorn, bool ascii, XmlNamensbestand& bestand)
 {
     // The top: one element, nothing else but blanks, comments and
     // instructions, and the declaration where the file begins with it.
@@ -940,8 +984,10 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, const Quelle& quelle, bool gli
                 laenge = std::strlen(name);
             else if (!name_wie_expat(name, &laenge))
                 return false;
-            if (kleiner_als_im_Wert(quelle, a.value()) || !namen.neu(name, laenge))
+            const uint32_t streu = streuwert(name, laenge);
+            if (kleiner_als_im_Wert(quelle, a.value()) || !namen.neu(name, laenge, streu))
                 return false;
+            bestand.trage_ein(streu);
         }
         bool gegliedert = false, text = false;
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
@@ -1020,10 +1066,13 @@ bool XmlDokument::lies(const char* daten, size_t laenge, bool leerraum, int tief
     const pugi::xml_parse_result r = d->load_buffer_inplace(kopie.get(), laenge + 1, art, pugi::encoding_utf8);
     const char* const anfang = laenge >= 3 && std::memcmp(daten, "\xEF\xBB\xBF", 3) == 0 ? daten + 3 : daten;
     const bool deklaration_vorn = size_t(daten + laenge - anfang) >= 5 && std::memcmp(anfang, "<?xml", 5) == 0;
-    if (!r || !pruefe_und_gliedere(*d, Quelle{daten, kopie.get(), laenge}, leerraum, tiefe, deklaration_vorn, ascii))
+    auto namen = std::make_unique<XmlNamensbestand>();
+    if (!r || !pruefe_und_gliedere(*d, Quelle{daten, kopie.get(), laenge}, leerraum, tiefe, deklaration_vorn, ascii,
+                                   *namen))
         return false;
     doc = std::move(d);
     puffer = std::move(kopie);
+    bestand = std::move(namen);
     return true;
 }
 
@@ -1075,7 +1124,7 @@ void XmlDokument::gib_frei(XmlKnoten knoten)
 XmlKnoten XmlDokument::GetRoot() const
 {
     if (doc)
-        return XmlKnoten::aus_pugi(doc->document_element().internal_object());
+        return XmlKnoten::aus_pugi(doc->document_element().internal_object(), bestand.get());
     return wxdoc ? XmlKnoten(wxdoc->GetRoot()) : XmlKnoten();
 }
 
@@ -1085,5 +1134,6 @@ void XmlDokument::leere()
         ++freigegeben;
     doc.reset();
     puffer.reset();
+    bestand.reset();
     wxdoc.reset();
 }

@@ -23,6 +23,9 @@ struct xml_attribute_struct;
 class xml_document;
 }
 
+// The attribute names that occur anywhere in a document read in place.
+class XmlNamensbestand;
+
 // An attribute's value where it lies: its UTF-8 bytes in the parsed buffer,
 // or the toolkit's wide string. Empty (false) when there is no such attribute.
 class XmlWert
@@ -35,6 +38,8 @@ public:
     explicit operator bool() const { return ist_utf8 || wide != nullptr; }
     // The value as a wide string (a copy of the toolkit's, or converted).
     wxString text() const;
+    // The same, written into `ziel` (where no string is made to be copied).
+    void text(wxString& ziel) const;
     // Compared as they stand; `ascii` holds no byte above 0x7F.
     bool ist(const char* ascii) const;
     // The toolkit's string, or null for a UTF-8 value.
@@ -79,7 +84,7 @@ public:
     XmlKnoten(std::nullptr_t) {}
     XmlKnoten(const wxXmlNode* n) : wx(n) {}
     XmlKnoten(const wxXmlNode& n) : wx(&n) {}
-    static XmlKnoten aus_pugi(pugi::xml_node_struct* n);
+    static XmlKnoten aus_pugi(pugi::xml_node_struct* n, const XmlNamensbestand* bestand);
 
     explicit operator bool() const { return wx != nullptr || pugi != nullptr; }
     const XmlKnoten* operator->() const { return this; }
@@ -125,6 +130,9 @@ private:
     friend class XmlDokument;
     const wxXmlNode* wx = nullptr;
     pugi::xml_node_struct* pugi = nullptr;
+    // Of the document read in place: a name none of its elements holds is
+    // answered without looking at the element.
+    const XmlNamensbestand* bestand = nullptr;
 };
 
 // A whole document as the in-place parse reads it: the bytes are the parser's
@@ -165,5 +173,6 @@ public:
 private:
     std::unique_ptr<pugi::xml_document> doc;
     std::unique_ptr<char[]> puffer;  // the bytes the parse decoded in place
+    std::unique_ptr<XmlNamensbestand> bestand;
     std::unique_ptr<wxXmlDocument> wxdoc;
 };

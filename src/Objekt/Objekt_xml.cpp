@@ -90,7 +90,7 @@ bool lies_string(XmlKnoten element, const Name& name, wxString& target)
     const XmlWert text = element.attribut(name);
     if (!text)
         return false;
-    target = text.text();
+    text.text(target);
     return true;
 }
 
@@ -317,8 +317,17 @@ public:
     }
 
 private:
+    // The library's hash of the characters: the toolkit's takes a step per
+    // character, and every text object of a project asks with its font.
+    struct Streuung
+    {
+        size_t operator()(const wxString& s) const
+        {
+            return std::hash<std::wstring_view>()(std::wstring_view(s.wx_str(), s.length()));
+        }
+    };
     static constexpr size_t MAX_GEMERKTE_SCHRIFTEN = 256;
-    std::unordered_map<wxString, wxString, wxStringHash, wxStringEqual> gemerkt;
+    std::unordered_map<wxString, wxString, Streuung, wxStringEqual> gemerkt;
 };
 
 wxString font_to_legacy(const wxString& native)

@@ -551,4 +551,75 @@ TEST(XmlKnoten, EinFreigegebenesElementVerlaesstDasDokument)
     }
 }
 
+// Each document answers from its own names: a name that only another
+// document holds, or only another element of the same one, is missing, on
+// every node reached from the document's element and after a new read into
+// the same document.
+TEST(XmlKnoten, JedesDokumentKenntNurSeineNamen)
+{
+    const std::string eins =
+        "<r n=\"r1\"><e a=\"1\" b=\"2\"/><f c=\"3\"><g d=\"4\"/></f><h p=\"7\" q=\"8\" s=\"9\"/></r>";
+    const std::string zwei = "<r m=\"r2\"><e x=\"5\"/><f a=\"6\"/></r>";
+    XmlDokument d1, d2;
+    ASSERT_TRUE(d1.lies(eins.data(), eins.size(), false));
+    ASSERT_TRUE(d2.lies(zwei.data(), zwei.size(), false));
+    auto antwort = [](XmlKnoten k, const char* name) {
+        const XmlWert w = k.attribut(name);
+        EXPECT_EQ(bool(w), k.HasAttribute(wxString(name)));
+        return w ? std::string(w.text().utf8_str()) : std::string("-");
+    };
+    const XmlKnoten e1 = d1.GetRoot().GetChildren(), f1 = e1.GetNext(), g1 = f1.GetChildren();
+    const XmlKnoten e2 = d2.GetRoot().GetChildren(), f2 = e2.GetNext();
+    struct Fall
+    {
+        XmlKnoten knoten;
+        const char* name;
+        const char* wert;
+    } const faelle[] = {
+        {e1, "a", "1"}, {e1, "x", "-"}, {e1, "c", "-"}, {e1, "b", "2"}, {e1, "m", "-"},
+        {f1, "a", "-"}, {f1, "c", "3"}, {g1, "d", "4"}, {g1, "a", "-"}, {g1.GetParent(), "c", "3"},
+        {g1.GetParent().GetParent(), "n", "r1"}, {g1.GetParent().GetParent(), "m", "-"},
+        // Out of the file's order: the middle one first.
+        {f1.GetNext(), "q", "8"}, {f1.GetNext(), "x", "-"}, {f1.GetNext(), "p", "7"}, {f1.GetNext(), "s", "9"},
+        {e2, "a", "-"}, {e2, "b", "-"}, {e2, "x", "5"}, {f2, "a", "6"}, {f2, "x", "-"},
+        {f2.GetParent(), "m", "r2"}, {f2.GetParent(), "n", "-"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.knoten.GetName().utf8_str()) + " " + f.name);
+        EXPECT_EQ(antwort(f.knoten, f.name), f.wert);
+    }
+    // Read again, the document knows the new names only.
+    ASSERT_TRUE(d1.lies(zwei.data(), zwei.size(), false));
+    EXPECT_EQ(antwort(d1.GetRoot().GetChildren(), "x"), "5");
+    EXPECT_EQ(antwort(d1.GetRoot().GetChildren(), "a"), "-");
+    EXPECT_EQ(antwort(d1.GetRoot().GetChildren().GetNext(), "a"), "6");
+    EXPECT_EQ(antwort(d1.GetRoot().GetChildren().GetNext(), "c"), "-");
+}
+
+// A value written into a string replaces what the string held, on both
+// backends, for an empty, a short and a long value and one beyond ASCII.
+TEST(XmlKnoten, WertErsetztDenInhaltDesZiels)
+{
+    const std::string lang(300, 'z');
+    const std::string bytes = "<r leer=\"\" kurz=\"ab\" gross=\"" + lang + "\" u=\"größe\"/>";
+    wxXmlDocument toolkit;
+    ASSERT_TRUE(lies_xml_ganz(bytes.data(), bytes.size(), toolkit));
+    XmlDokument doc;
+    ASSERT_TRUE(doc.lies(bytes.data(), bytes.size(), false));
+    for (const XmlKnoten& e : {XmlKnoten(toolkit.GetRoot()), doc.GetRoot()}) {
+        SCOPED_TRACE(e.toolkit() ? "toolkit" : "in place");
+        for (const char* name : {"leer", "kurz", "gross", "u", "fehlt"}) {
+            SCOPED_TRACE(name);
+            wxString ziel = "was vorher darin stand, und mehr als ein paar Zeichen";
+            e.attribut(name).text(ziel);
+            EXPECT_EQ(ziel, e.attribut(name).text());
+        }
+    }
+    wxString ziel = "vorher";
+    doc.GetRoot().attribut("u").text(ziel);
+    EXPECT_EQ(ziel, wxString::FromUTF8("größe"));
+    doc.GetRoot().attribut("gross").text(ziel);
+    EXPECT_EQ(ziel, wxString(lang));
+}
+
 }  // namespace XmlKnoten_test
