@@ -6,6 +6,7 @@
 #include <wx/font.h>
 #include <cmath>
 #include <map>
+#include <variant>
 
 namespace {
 
@@ -42,27 +43,30 @@ Webstil Webstil_von(const Objekt& o, const Text_attributes& t)
     // Every save builds the style of every text, mostly of a few
     // descriptions: each is read into a font once. Without a description
     // the text has the system's font of the moment.
+    // The description where the text holds it, and the read font where it
+    // lies: a text's style copies the face name once.
     static std::map<wxString, Schriftstil> gelesen;
-    const wxString desc = t.get_font_desc();
-    Schriftstil f;
-    if (desc.empty()) {
-        f = Schriftstil_von(t);
+    const wxString* desc = std::get_if<wxString>(&t.font);
+    Schriftstil ohne;
+    const Schriftstil* f = &ohne;
+    if (!desc || desc->empty()) {
+        ohne = Schriftstil_von(t);
     } else {
-        auto it = gelesen.find(desc);
+        auto it = gelesen.find(*desc);
         if (it == gelesen.end()) {
             if (gelesen.size() >= 256)
                 gelesen.clear();
-            it = gelesen.emplace(desc, Schriftstil_von(t)).first;
+            it = gelesen.emplace(*desc, Schriftstil_von(t)).first;
         }
-        f = it->second;
+        f = &it->second;
     }
     Webstil s;
-    if (f.ok) {
-        s.schrift = f.schrift;
-        s.punkt = f.punkt;
-        s.kursiv = f.kursiv;
-        s.fett = f.fett;
-        s.unterstrichen = f.unterstrichen;
+    if (f->ok) {
+        s.schrift = f->schrift;
+        s.punkt = f->punkt;
+        s.kursiv = f->kursiv;
+        s.fett = f->fett;
+        s.unterstrichen = f->unterstrichen;
     }
     s.font_colour = t.font_colour;
     s.back_colour = t.back_colour;

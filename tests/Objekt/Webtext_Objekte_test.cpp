@@ -100,7 +100,8 @@ TEST(CAN_Quendel_Obj, ValueCode)
         const char* code;
     };
     for (const Fall& f : {Fall{1, 1, 0x0123, 2, "$X23010201"}, Fall{0, 1, 0x0123, 2, "$x23010201"},
-                          Fall{1, 32, 0x2010, 5, "$X10200520"}, Fall{1, 0x100, 0x12005, 0x1AB, "$X05201AB100"}}) {
+                          Fall{1, 32, 0x2010, 5, "$X10200520"}, Fall{1, 0x100, 0x12005, 0x1AB, "$X05201AB100"},
+                          Fall{0, -1, -1, -1, "$xFFFFFFFFFFFFFFFFFFFF"}, Fall{0, 0, 0, 0, "$x00000000"}}) {
         CAN_Quendel_Obj w;
         w.Einheit = f.einheit;
         w.can_knoten = f.knoten;

@@ -421,13 +421,15 @@ Onlineschema_Daten Onlineschema_Quendel::sammle_Export() const
     for (Quendel_Obj* q : texte) {
         Onlineschema_Text t;
         t.stil = Webstil_von(*q, *q);
-        t.inhalt = q->VorText;
-        if (q->get_Sondertype() == Quendel_Obj::FREITEXT)
+        const bool frei = q->get_Sondertype() == Quendel_Obj::FREITEXT;
+        const auto* w = dynamic_cast<const CAN_Quendel_Obj*>(q);
+        const wxString wert = w ? w->get_Wertcode() : q->get_Einheit() != 0 ? q->get_Syntax2() : q->get_Syntax();
+        // The text put together in one piece of memory.
+        t.inhalt.reserve(q->VorText.length() + (frei ? q->Text.length() : 0) + wert.length() + q->NachText.length());
+        t.inhalt += q->VorText;
+        if (frei)
             t.inhalt += q->Text;
-        if (auto* w = dynamic_cast<CAN_Quendel_Obj*>(q))
-            t.inhalt += w->get_Wertcode();
-        else
-            t.inhalt += q->get_Einheit() != 0 ? q->get_Syntax2() : q->get_Syntax();
+        t.inhalt += wert;
         t.inhalt += q->NachText;
         d.texte.push_back(std::move(t));
     }

@@ -83,8 +83,8 @@ CAN_Quendel_Obj* CAN_Quendel_Obj::CAN_Quendel_Obj_tree(int knoten, int index, in
 
 namespace {
 
-// `v` as "%02X" writes it.
-void hex2(std::wstring& s, unsigned v)
+// Writes `v` at `s` as "%02X" does; gives the place behind it.
+wchar_t* hex2(wchar_t* s, unsigned v)
 {
     wchar_t z[8];
     int n = 0;
@@ -95,7 +95,8 @@ void hex2(std::wstring& s, unsigned v)
     if (n < 2)
         z[n++] = L'0';
     while (n > 0)
-        s += z[--n];
+        *s++ = z[--n];
+    return s;
 }
 
 }  // namespace
@@ -104,12 +105,15 @@ void hex2(std::wstring& s, unsigned v)
 // put together without the formatter.
 wxString CAN_Quendel_Obj::get_Wertcode() const
 {
-    std::wstring s(Einheit != 0 ? L"$X" : L"$x");
-    hex2(s, unsigned(can_index & 0xFF));
-    hex2(s, unsigned((can_index >> 8) & 0xFF));
-    hex2(s, unsigned(can_subindex));
-    hex2(s, unsigned(can_knoten));
-    return wxString(s);
+    // "$x", then four numbers of up to eight digits each.
+    wchar_t code[2 + 4 * 8];
+    code[0] = L'$';
+    code[1] = Einheit != 0 ? L'X' : L'x';
+    wchar_t* ende = hex2(code + 2, unsigned(can_index & 0xFF));
+    ende = hex2(ende, unsigned((can_index >> 8) & 0xFF));
+    ende = hex2(ende, unsigned(can_subindex));
+    ende = hex2(ende, unsigned(can_knoten));
+    return wxString(code, size_t(ende - code));
 }
 
 wxString CAN_Quendel_Obj::get_Label(bool position) const
