@@ -224,17 +224,19 @@ namespace {
 // The attributes of the element read last, by name: a reader asks an element
 // for each of its fields and for their older names, most of which it does not
 // hold, and a walk along the attributes for each question (through the
-// parser's library, a call a step) took a fifth of a project's load. A reader
-// asks mostly in the order the writer wrote, so the attribute behind the one
-// found last is looked at first, and the last one, where the writer puts the
-// object's type (the page check and the factory ask for it first). A name
-// that no element of the document holds (the older names, mostly) is
-// answered before the last one is looked at, and the element's order still
-// holds. Only when neither is the one asked for and the document may hold
-// the name is the element's index made, once an element, on the thread that
-// reads it. Of an element read in place no two attributes
-// share a name (the read refuses such a file), so where one is found first
-// does not change what is found.
+// parser's library, a call a step) took a fifth of a project's load. The
+// first question to an element looks at its first and its last attribute
+// where they lie (the page check and the factory ask every object for its
+// type, which the writer puts last, before any object is read). From the
+// second on, the element's attributes are read once into a list in their
+// order, and since a reader asks mostly in the order the writer wrote, the
+// attribute behind the one found last is looked at first. A name that no
+// element of the document holds (the older names, mostly) is answered without
+// a look at the element, and its order still holds; any other goes along the
+// list, or by name for an element of very many attributes. All this is kept
+// per thread, for the element read last. Of an element read in place no two
+// attributes share a name (the read refuses such a file), so where one is
+// found first does not change what is found.
 class Attributindex
 {
 public:
@@ -244,63 +246,92 @@ public:
         if (e != element || jetzt != stand) {
             element = e;
             stand = jetzt;
+            eingelesen = false;
             gebaut = false;
-            zeiger = knoten(e).first_attribute();
-        }
-        if (!gebaut) {
-            if (zeiger && heisst(zeiger, name, n)) {
-                const XmlWert w{std::string_view(zeiger.value())};
-                zeiger = zeiger.next_attribute();
-                return w;
+            naechstes = 0;
+            // The first question: the first or the last attribute, asked of
+            // the element where it lies. The page check asks every object
+            // for its type, the last one, before any object is read.
+            const pugi::xml_attribute erstes = knoten(e).first_attribute();
+            if (erstes && heisst(erstes.name(), name, n)) {
+                naechstes = 1;
+                return XmlWert(std::string_view(erstes.value()));
             }
-            // An older name or a field the file does not carry: the element
-            // is not looked at, and its order is still followed.
             if (bestand && !bestand->vielleicht(name, n))
                 return XmlWert();
             const pugi::xml_attribute letztes = knoten(e).last_attribute();
-            if (letztes && letztes != zeiger && heisst(letztes, name, n)) {
-                zeiger = knoten(e).first_attribute();
+            if (letztes && letztes != erstes && heisst(letztes.name(), name, n))
                 return XmlWert(std::string_view(letztes.value()));
-            }
-            baue(e);
         }
-        size_t platz = naechstes;
-        if (!namen.ist(platz, name, n) && (platz = namen.finde(name, n)) == Namenstafel::nirgends)
+        if (!eingelesen)
+            lies_ein(e);
+        // Mostly the attribute behind the one found last.
+        if (naechstes < anzahl && heisst(folge[naechstes].name, name, n))
+            return gefunden(naechstes);
+        // An older name or a field the file does not carry: answered
+        // without a look at the element, and its order still holds.
+        if (bestand && !bestand->vielleicht(name, n))
             return XmlWert();
-        naechstes = platz + 1;
-        return XmlWert(std::string_view(namen.wert(platz)));
+        if (anzahl > wenige) {
+            if (!gebaut)
+                baue();
+            const size_t platz = namen.finde(name, n);
+            return platz == Namenstafel::nirgends ? XmlWert() : gefunden(platz);
+        }
+        for (size_t i = 0; i < anzahl; ++i)
+            if (heisst(folge[i].name, name, n))
+                return gefunden(i);
+        return XmlWert();
     }
 
 private:
-    static bool heisst(pugi::xml_attribute a, const char* name, size_t n)
+    struct Eintrag
     {
-        const char* s = a.name();
-        return std::strncmp(s, name, n) == 0 && s[n] == '\0';
+        const char* name;
+        const char* wert;
+    };
+    // An element of more attributes is looked up by their hash.
+    static constexpr size_t wenige = 64;
+
+    static bool heisst(const char* s, const char* name, size_t n)
+    {
+        return (n == 0 || s[0] == name[0]) && std::strncmp(s, name, n) == 0 && s[n] == '\0';
     }
 
-    void baue(pugi::xml_node_struct* e)
+    XmlWert gefunden(size_t platz)
+    {
+        naechstes = platz + 1;
+        return XmlWert(std::string_view(folge[platz].wert));
+    }
+
+    // The element's attributes in their order, read from the parser's tree once.
+    void lies_ein(pugi::xml_node_struct* e)
+    {
+        eingelesen = true;
+        anzahl = 0;
+        for (pugi::xml_attribute a = knoten(e).first_attribute(); a; a = a.next_attribute()) {
+            if (anzahl == folge.size())
+                folge.resize(std::max<size_t>(2 * folge.size(), 64));
+            folge[anzahl++] = {a.name(), a.value()};
+        }
+    }
+
+    void baue()
     {
         gebaut = true;
-        naechstes = 0;
         namen.leere();
-        for (pugi::xml_attribute a = knoten(e).first_attribute(); a; a = a.next_attribute()) {
-            const char* name = a.name();
-            namen.trage_ein(name, std::strlen(name), a.value());  // the first of a name counts
-        }
-        // The index goes on behind the attribute found last.
-        if (zeiger) {
-            const char* z = zeiger.name();
-            const size_t platz = namen.finde(z, std::strlen(z));
-            naechstes = platz == Namenstafel::nirgends ? 0 : platz;
-        }
+        for (size_t i = 0; i < anzahl; ++i)
+            namen.trage_ein(folge[i].name, std::strlen(folge[i].name), folge[i].wert);  // the first of a name counts
     }
 
     pugi::xml_node_struct* element = nullptr;
     unsigned stand = 0;
+    bool eingelesen = false;
     bool gebaut = false;
-    pugi::xml_attribute zeiger;  // before the index is made: the attribute asked for next
-    size_t naechstes = 0;        // after: its place
-    Namenstafel namen;
+    std::vector<Eintrag> folge;  // the first `anzahl` are the element's
+    size_t anzahl = 0;
+    size_t naechstes = 0;  // the place behind the attribute found last
+    Namenstafel namen;     // of an element of many attributes: their places by name
 };
 
 XmlWert pugi_attribut(pugi::xml_node_struct* e, const char* name, size_t n, const XmlNamensbestand* bestand)
