@@ -55,6 +55,23 @@ bool parse_decimal(const XmlWert& text, long long& out)
     if (const wxString* w = text.toolkit())
         return parse_decimal(w->begin(), w->end(), out);
     const std::string_view b = text.bytes();
+    // What the program writes, digits with a minus at most, and too few of
+    // them to leave the range: read at once.
+    const size_t vorn = !b.empty() && b[0] == '-' ? 1 : 0;
+    if (b.size() > vorn && b.size() <= 18) {
+        unsigned long long betrag = 0;
+        size_t i = vorn;
+        for (; i < b.size(); ++i) {
+            const unsigned ziffer = unsigned(static_cast<unsigned char>(b[i])) - unsigned('0');
+            if (ziffer > 9)
+                break;
+            betrag = betrag * 10 + ziffer;
+        }
+        if (i == b.size()) {
+            out = vorn ? -static_cast<long long>(betrag) : static_cast<long long>(betrag);
+            return true;
+        }
+    }
     return parse_decimal(b.data(), b.data() + b.size(), out);
 }
 

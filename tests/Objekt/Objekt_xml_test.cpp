@@ -76,6 +76,53 @@ TEST(ObjektXml, NumbersAreReadAsStrtollReadsThemAndWrittenAsPrintfWritesThem)
     int32_t v = 0;
     EXPECT_FALSE(read_xml_int(&e, "a", v));
 
+    // Read in place, alike: the short forms the program writes and every
+    // other one the reader takes or refuses; a number outside a field's
+    // range is refused by that field.
+    struct
+    {
+        const char* im_Text;  // as the file holds it
+        bool zahl;
+        long long wert;
+    } an_Ort[] = {
+        {"5", true, 5},
+        {"-0", true, 0},
+        {"+5", true, 5},
+        {"&#32;5", true, 5},
+        {"5 ", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"007", true, 7},
+        {"-1", true, -1},
+        {"-2147483648", true, std::numeric_limits<int32_t>::min()},
+        {"2147483647", true, std::numeric_limits<int32_t>::max()},
+        {"2147483648", true, 2147483648LL},
+        {"4294967295", true, 4294967295LL},
+        {"4294967296", true, 4294967296LL},
+        {"-2147483649", true, -2147483649LL},
+        {"999999999999999999", true, 999999999999999999LL},    // eighteen digits
+        {"-99999999999999999", true, -99999999999999999LL},    // a minus and seventeen
+        {"9223372036854775807", true, 9223372036854775807LL},  // nineteen
+        {"12px", false, 0},
+        {"1-2", false, 0},
+        {"&#x36;", true, 6},
+        {"\xD9\xA3", false, 0},  // an Arabic-Indic three
+    };
+    for (const auto& f : an_Ort) {
+        const std::string bytes = std::string("<e a=\"") + f.im_Text + "\"/>";
+        XmlDokument doc;
+        ASSERT_TRUE(doc.lies(bytes.data(), bytes.size(), false)) << f.im_Text;
+        const bool int_ok = f.zahl && f.wert >= std::numeric_limits<int32_t>::min() &&
+                            f.wert <= std::numeric_limits<int32_t>::max();
+        int32_t v = 4711;
+        EXPECT_EQ(read_xml_int(doc.GetRoot(), "a", v), int_ok) << f.im_Text;
+        EXPECT_EQ(v, int_ok ? int32_t(f.wert) : 4711) << f.im_Text;
+        const bool uint_ok = f.zahl && f.wert >= 0 && f.wert <= std::numeric_limits<uint32_t>::max();
+        uint32_t u = 4711;
+        EXPECT_EQ(read_xml_uint(doc.GetRoot(), "a", u), uint_ok) << f.im_Text;
+        EXPECT_EQ(u, uint_ok ? uint32_t(f.wert) : 4711u) << f.im_Text;
+    }
+
     for (long zahl : {0L, 7L, -1L, 1234567890L, std::numeric_limits<long>::max(), std::numeric_limits<long>::min()}) {
         EXPECT_EQ(dezimal(zahl), wxString::Format("%ld", zahl));
         wxXmlNode n(wxXML_ELEMENT_NODE, "n");
