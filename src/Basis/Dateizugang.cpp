@@ -7,6 +7,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+wxCharBuffer systempfad(const wxString& pfad)
+{
+    const size_t n = pfad.length();
+    const wchar_t* w = pfad.wc_str();
+    wxCharBuffer bytes(n);
+    char* p = bytes.data();
+    for (size_t i = 0; i < n; ++i) {
+        if (w[i] <= 0 || w[i] >= 0x80)
+            return pfad.fn_str();
+        p[i] = char(w[i]);
+    }
+    return bytes;
+}
+
+wxString aus_Systempfad(const char* pfad)
+{
+    size_t n = 0;
+    for (; pfad[n]; ++n)
+        if (static_cast<unsigned char>(pfad[n]) >= 0x80)
+            return wxString(pfad, wxConvFile);
+    return wxString::FromAscii(pfad, n);
+}
+
 namespace {
 // Keeps the descriptor only when it is a regular file; blocking again.
 int nur_regulaer(int fd)
@@ -46,7 +69,7 @@ bool uebernimm_Dateizugang(wxFile& datei, int fd)
 
 int oeffne_zum_Lesen(const wxString& pfad, bool links)
 {
-    return nur_regulaer(::open(pfad.fn_str(), lesend | (links ? 0 : O_NOFOLLOW)));
+    return nur_regulaer(::open(systempfad(pfad), lesend | (links ? 0 : O_NOFOLLOW)));
 }
 
 bool oeffne_Datei(wxFile& datei, const wxString& pfad, bool links)
@@ -116,7 +139,7 @@ int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad)
     const bool bekannt = g && g->fd >= 0 && g->weg == weg;
     // Each step is opened from the one before without following a link, so no
     // link can be swapped in between a check and the open.
-    int fd = bekannt ? g->fd : ::open(basis.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = bekannt ? g->fd : ::open(systempfad(basis), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (size_t i = bekannt ? teile.size() - 1 : 0; fd >= 0 && i < teile.size(); ++i) {
         if (teile[i] == wxS(".") || teile[i] == wxS("..")) {
             if (fd != (g ? g->fd : -1))
@@ -125,11 +148,11 @@ int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad)
         }
         const bool letzter = i + 1 == teile.size();
         const int naechster =
-            ::openat(fd, teile[i].fn_str(), (letzter ? lesend : O_RDONLY | O_DIRECTORY | O_CLOEXEC) | O_NOFOLLOW);
+            ::openat(fd, systempfad(teile[i]), (letzter ? lesend : O_RDONLY | O_DIRECTORY | O_CLOEXEC) | O_NOFOLLOW);
         int e = errno;
         // A folder opened without following refuses a link as no folder.
         struct stat st;
-        if (naechster < 0 && e == ENOTDIR && ::fstatat(fd, teile[i].fn_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        if (naechster < 0 && e == ENOTDIR && ::fstatat(fd, systempfad(teile[i]), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISLNK(st.st_mode))
             e = ELOOP;
         if (letzter && g && !bekannt) {
@@ -174,7 +197,7 @@ bool kopiere_Datei(const wxString& von, const wxString& nach)
         return false;
     struct stat st, ziel;
     const int aus = ::fstat(ein, &st) == 0
-                        ? ::open(nach.fn_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777)
+                        ? ::open(systempfad(nach), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777)
                         : -1;
     if (aus >= 0 && ::fstat(aus, &ziel) == 0 && ziel.st_dev == st.st_dev && ziel.st_ino == st.st_ino) {
         // Copied onto itself: emptying the target first would lose the file.
@@ -252,7 +275,7 @@ bool art(const wxString& pfad, struct stat& st)
     wxString name = pfad;
     while (name.length() > 1 && name.EndsWith("/"))
         name.RemoveLast();
-    return ::lstat(name.fn_str(), &st) == 0;
+    return ::lstat(systempfad(name), &st) == 0;
 }
 }
 

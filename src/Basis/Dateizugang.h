@@ -9,6 +9,15 @@
 #include <wx/string.h>
 #include <string>
 
+// A path's bytes for the system's calls, as the toolkit's file name
+// conversion (fn_str) makes them; a path of ASCII characters, the same bytes
+// in every encoding a locale of the C library uses, is copied at once (the
+// conversion took thousands of instructions a path, for every file a save
+// looks at and writes).
+wxCharBuffer systempfad(const wxString& pfad);
+// The other way: a name from the system as the toolkit's conversion reads it.
+wxString aus_Systempfad(const char* pfad);
+
 // Opens a file for reading only when it is a regular file (a FIFO, a device or
 // a folder is refused without waiting for a writer). `links`: false refuses a
 // symbolic link under the name too. The descriptor (close-on-exec, blocking

@@ -26,12 +26,12 @@ namespace {
 
 fs::path P(const wxString& s)
 {
-    return fs::path(std::string(s.fn_str()));
+    return fs::path(std::string(systempfad(s)));
 }
 
 wxString W(const fs::path& p)
 {
-    return wxString(p.c_str(), wxConvFile);
+    return aus_Systempfad(p.c_str());
 }
 
 // The test's disturbance of a step, or 0.
@@ -47,7 +47,7 @@ bool umbenennen(Exportordner::Schritt schritt, const wxString& von, const wxStri
         errno = e;
         return false;
     }
-    return std::rename(von.fn_str(), nach.fn_str()) == 0;
+    return std::rename(systempfad(von), systempfad(nach)) == 0;
 }
 
 // Both names change places at once; false (errno set) when they could not.
@@ -57,7 +57,7 @@ bool tausche(const wxString& a, const wxString& b, const wxString& fuer)
         errno = e;
         return false;
     }
-    return ::renameat2(AT_FDCWD, a.fn_str(), AT_FDCWD, b.fn_str(), RENAME_EXCHANGE) == 0;
+    return ::renameat2(AT_FDCWD, systempfad(a), AT_FDCWD, systempfad(b), RENAME_EXCHANGE) == 0;
 }
 
 // How the hidden folders of the place `name` begin: ".<name>.<art>-".
@@ -72,7 +72,7 @@ wxString neuer_Ordner(const wxString& in, const wxString& name, const char* art)
 {
     for (int versuch = 0; versuch < 100; ++versuch) {
         const wxString pfad = in + "/" + verborgen(name, art) + zufallsteil();
-        if (::mkdir(pfad.fn_str(), 0777) == 0)
+        if (::mkdir(systempfad(pfad), 0777) == 0)
             return pfad;
         if (errno != EEXIST)
             break;
@@ -162,11 +162,11 @@ private:
 void entferne_spaeter(const wxString& in, const wxString& name, const wxString& alt)
 {
     wxString weg = neuer_Ordner(in, name, "weg");
-    if (!weg.empty() && std::rename(alt.fn_str(), weg.fn_str()) != 0) {
-        ::rmdir(weg.fn_str());
+    if (!weg.empty() && std::rename(systempfad(alt), systempfad(weg)) != 0) {
+        ::rmdir(systempfad(weg));
         weg = alt;
     }
-    Abriss::der().nimm(std::string((weg.empty() ? alt : weg).fn_str()));
+    Abriss::der().nimm(std::string(systempfad(weg.empty() ? alt : weg)));
 }
 
 // Folders of the place `name` that an earlier run left on their way out.
@@ -237,7 +237,7 @@ private:
             offen.pop_front();
             l.unlock();
             // A file written again meanwhile was replaced: its new content has its own sync.
-            const int fd = ::open(datei.first.fn_str(), O_RDONLY | O_CLOEXEC);
+            const int fd = ::open(systempfad(datei.first), O_RDONLY | O_CLOEXEC);
             const bool ok = fd >= 0 ? ::fsync(fd) == 0 : errno == ENOENT;
             if (fd >= 0)
                 ::close(fd);
@@ -350,9 +350,9 @@ bool Exportordner::schreibe_nach(const wxString& pfad, const wxString& ziel, con
     wxLogNull still;
     // A file of the same name is replaced, a folder is not (as when writing in place).
     struct stat st;
-    if (::lstat(pfad.fn_str(), &st) == 0 && (S_ISDIR(st.st_mode) || ::unlink(pfad.fn_str()) != 0))
+    if (::lstat(systempfad(pfad), &st) == 0 && (S_ISDIR(st.st_mode) || ::unlink(systempfad(pfad)) != 0))
         return misslungen(ziel);
-    const int fd = ::open(pfad.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(systempfad(pfad), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return misslungen(ziel);
     wxFile datei(fd);
@@ -390,7 +390,7 @@ wxString Exportordner::Zwischenordner(const wxString& in)
         if (z.first == in)
             return z.second;
     wxLogNull still;
-    if (!ist_eigener_Ordner(in) && ::mkdir(in.fn_str(), 0777) != 0)
+    if (!ist_eigener_Ordner(in) && ::mkdir(systempfad(in), 0777) != 0)
         return wxString();
     raeume_Reste(P(in), W(P(ordner).filename()));
     const wxString z = neuer_Ordner(in, W(P(ordner).filename()), "neu");
@@ -421,7 +421,7 @@ bool Exportordner::schreibe_Beilage(const wxString& in, const wxString& name, co
 bool Exportordner::setze_ein()
 {
     struct stat st;
-    if (::lstat(ort.fn_str(), &st) != 0) {
+    if (::lstat(systempfad(ort), &st) != 0) {
         // No old folder: the fresh one takes the name.
         if (!umbenennen(Schritt::Einsetzen, frisch, ort, ordner))
             return misslungen(ordner);
@@ -439,11 +439,11 @@ bool Exportordner::setze_ein()
     if (alt.empty())
         return misslungen(ordner);
     if (!umbenennen(Schritt::Beiseite, ort, alt, ordner)) {
-        ::rmdir(alt.fn_str());
+        ::rmdir(systempfad(alt));
         return misslungen(ordner);
     }
     if (!umbenennen(Schritt::Einsetzen, frisch, ort, ordner)) {
-        std::rename(alt.fn_str(), ort.fn_str());
+        std::rename(systempfad(alt), systempfad(ort));
         return misslungen(ordner);
     }
     frisch = alt;
@@ -476,7 +476,7 @@ bool Exportordner::uebernehme()
         // The file it replaces keeps a name in the side folder, which goes
         // with the old folder: freeing its space would wait for the disk. Where
         // there is no such file yet the link fails, and nothing needs keeping.
-        [[maybe_unused]] const int behalten = ::link(b.ziel.fn_str(), (b.zwischen + ".alt").fn_str());
+        [[maybe_unused]] const int behalten = ::link(systempfad(b.ziel), systempfad(b.zwischen + ".alt"));
         if (!umbenennen(Schritt::Beilage, b.zwischen, b.ziel, b.ziel))
             ok = misslungen(b.ziel);
     }

@@ -142,7 +142,7 @@ namespace {
 bool haelt(const wxString& pfad, const std::vector<uint8_t>& bytes)
 {
     struct stat st;
-    if (::lstat(pfad.fn_str(), &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) != bytes.size())
+    if (::lstat(systempfad(pfad), &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) != bytes.size())
         return false;
     std::string inhalt;
     return lies_Datei(pfad, inhalt, false) && inhalt.size() == bytes.size() &&
@@ -163,14 +163,14 @@ bool schreibe_Webordner(const wxString& ordner, const std::vector<Webdatei>& dat
     // Left in place only when the export would not change it: every file
     // already there, no old file that goes, the folder a folder of its own.
     struct stat st;
-    bool bleibt = gleich.size() == neu.size() && ::lstat(ordner.fn_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    bool bleibt = gleich.size() == neu.size() && ::lstat(systempfad(ordner), &st) == 0 && S_ISDIR(st.st_mode);
     std::error_code ec;
-    for (fs::directory_iterator it(fs::path(std::string(ordner.fn_str())), ec);
+    for (fs::directory_iterator it(fs::path(std::string(systempfad(ordner))), ec);
          bleibt && !ec && it != fs::directory_iterator(); it.increment(ec)) {
         // As the export sees the old folder's entries: links to files count as files.
         std::error_code ec2;
         const bool datei = it->is_symlink(ec2) ? !it->is_directory(ec2) : it->is_regular_file(ec2);
-        const wxString name(it->path().filename().c_str(), wxConvFile);
+        const wxString name = aus_Systempfad(it->path().filename().c_str());
         bleibt = !datei || neu.count(name) || !ersetzt(name);
     }
     bleibt = bleibt && !ec;

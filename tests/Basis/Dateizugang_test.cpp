@@ -144,4 +144,38 @@ TEST(Dateizugang, CopyNeverFollowsALink)
     EXPECT_TRUE(ist_eigener_Ordner(tmp.path() + "/"));
 }
 
+// A path goes to the system as the toolkit's conversion gives it, whether it
+// is ASCII (copied at once) or not, and a name comes back the same way.
+TEST(Dateizugang, PathsReachTheSystemAsTheToolkitConvertsThem)
+{
+    const wxString pfade[] = {
+        "",
+        "/tmp/a b/Schema 1/Onlineschema.html",
+        wxString(300, 'x'),
+        wxString::FromUTF8("/tmp/Größe/ä.html"),
+        wxString::FromUTF8("/tmp/名前"),
+        wxString(L"/tmp/a\x7Fb"),
+        wxString(L"a\0b", 3),
+    };
+    for (const wxString& pfad : pfade) {
+        SCOPED_TRACE(std::string(pfad.utf8_str()));
+        const wxCharBuffer ist = systempfad(pfad), soll = pfad.fn_str();
+        ASSERT_EQ(ist.data() == nullptr, soll.data() == nullptr);
+        if (soll.data()) {
+            EXPECT_EQ(std::string(ist.data()), std::string(soll.data()));
+            EXPECT_EQ(aus_Systempfad(soll.data()), wxString(soll.data(), wxConvFile));
+        }
+    }
+    // The file a path of either kind names is the one opened.
+    hvtest::TempDir tmp;
+    for (const char* name : {"ascii.txt", "grüße.txt"}) {
+        SCOPED_TRACE(name);
+        const wxString pfad = tmp.write(wxString::FromUTF8(name), name);
+        std::string inhalt;
+        ASSERT_TRUE(lies_Datei(pfad, inhalt));
+        EXPECT_EQ(inhalt, name);
+        EXPECT_FALSE(ist_Verweis(pfad));
+    }
+}
+
 }  // namespace Dateizugang_test
