@@ -108,8 +108,7 @@ uint32_t streuwert(const char* s, size_t n)
     return h * 0x9E3779B1u;
 }
 
-// The attribute names of one element by their hash, with their values, in
-// the order entered. Emptied for each element at no cost (the slots of an
+// The attribute names of one element by their hash, in the order entered. Emptied for each element at no cost (the slots of an
 // earlier round count as free), it allocates only when an element has more
 // attributes than any before.
 class Namenstafel
@@ -126,7 +125,7 @@ public:
         anzahl = 0;
     }
     // Enters the name; false, entering nothing, when it is there already.
-    bool trage_ein(const char* name, size_t n, const char* wert)
+    bool trage_ein(const char* name, size_t n)
     {
         if (anzahl == eintraege.size())
             wachse();
@@ -135,7 +134,7 @@ public:
             if (gleich(plaetze[i].eintrag, name, n))
                 return false;
         plaetze[i] = {runde, uint32_t(anzahl)};
-        eintraege[anzahl++] = {name, wert, n};
+        eintraege[anzahl++] = {name, n};
         return true;
     }
     // The place of the name in the order entered, or nirgends.
@@ -148,15 +147,10 @@ public:
                 return plaetze[i].eintrag;
         return nirgends;
     }
-    // Whether the entry at `platz` (any number) is the name.
-    bool ist(size_t platz, const char* name, size_t n) const { return platz < anzahl && gleich(platz, name, n); }
-    const char* wert(size_t platz) const { return eintraege[platz].wert; }
-
 private:
     struct Eintrag
     {
         const char* name;
-        const char* wert;
         size_t laenge;
     };
     struct Platz
@@ -316,12 +310,13 @@ private:
         }
     }
 
+    // The places it gives are the list's: no two of the names are the same.
     void baue()
     {
         gebaut = true;
         namen.leere();
         for (size_t i = 0; i < anzahl; ++i)
-            namen.trage_ein(folge[i].name, std::strlen(folge[i].name), folge[i].wert);  // the first of a name counts
+            namen.trage_ein(folge[i].name, std::strlen(folge[i].name));
     }
 
     pugi::xml_node_struct* element = nullptr;
@@ -933,9 +928,9 @@ public:
             if (anzahl++ == wenige) {
                 tafel.leere();
                 for (size_t i = 0; i < wenige; ++i)
-                    tafel.trage_ein(namen[i], laengen[i], nullptr);
+                    tafel.trage_ein(namen[i], laengen[i]);
             }
-            return tafel.trage_ein(name, n, nullptr);
+            return tafel.trage_ein(name, n);
         }
         uint64_t& wort = bits[h >> 30];
         const uint64_t bit = uint64_t(1) << ((h >> 24) & 63);
