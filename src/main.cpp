@@ -8,11 +8,16 @@
 // (LirvoApp::OnInit).
 #include "Basis/Speicheranlage.h"
 #include "LirvoApp.h"
+#include "Verschlusselung/Krypto.h"
 #include <wx/log.h>
 
 int main(int argc, char** argv)
 {
     speicheranlage::anlegen();
+    // crypto++ is opened with its first use; a start without the module that
+    // holds it fails now, not in the middle of a save.
+    if (!Kryptomodul_vorhanden())
+        return 127;
     ensure_utf8_ctype();
     toolkit_messages_in_program_language();
     toolkit_without_opengl();

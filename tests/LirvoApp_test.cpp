@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include "LirvoApp.h"
+#include "DalvinDatDatei/DatFixture.h"
 #include "registry/Registry.h"
 #include "Trees/Definitionsdateien.h"
 #include "support/temp_dir.h"
+#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -177,23 +181,112 @@ TEST(ToolkitStart, OpenGLIsSwitchedOffForTheStartOnlyAndAUsersSettingStays)
         ::unsetenv("GDK_GL");
 }
 
-// librsvg is opened with the first SVG picture only; Crypto++ is the distribution's
-// shared library, so that its security updates reach the program.
-TEST(ToolkitStart, TheProgramStartsWithoutTheSvgLibraryAndWithTheSharedCryptoLibrary)
+namespace {
+
+// What the dynamic loader maps for a program or module, without running it.
+std::string geladene_Bibliotheken(const std::string& befehl)
 {
-    // The dynamic loader lists what it maps for the program and runs nothing of it.
-    const std::string befehl = "LD_TRACE_LOADED_OBJECTS=1 '" HV_BIN_DIR "/HV-Vazarizi' 2>&1";
-    FILE* aus = ::popen(befehl.c_str(), "r");
-    ASSERT_NE(aus, nullptr);
+    FILE* aus = ::popen((befehl + " 2>&1").c_str(), "r");
+    if (!aus) {
+        ADD_FAILURE() << befehl;
+        return std::string();
+    }
     std::string liste;
     char puffer[4096];
     for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, aus)) > 0;)
         liste.append(puffer, n);
-    ASSERT_EQ(::pclose(aus), 0) << liste;
-    ASSERT_NE(liste.find("libwx_baseu-3.2.so"), std::string::npos) << liste;
-    EXPECT_EQ(liste.find("librsvg"), std::string::npos) << liste;
-    EXPECT_TRUE(liste.find("libcrypto++.so") != std::string::npos || liste.find("libcryptopp.so") != std::string::npos)
-        << liste;
+    EXPECT_EQ(::pclose(aus), 0) << befehl << ": " << liste;
+    return liste;
+}
+
+bool nennt_cryptopp(const std::string& liste)
+{
+    return liste.find("libcrypto++.so") != std::string::npos || liste.find("libcryptopp.so") != std::string::npos;
+}
+
+struct Lauf
+{
+    int status;
+    std::string fehler;
+};
+
+// A run of `programm` with the data folder of the build as its working folder
+// (where a program away from it finds its data) and a home of its own.
+Lauf laufe(const hvtest::TempDir& home, const wxString& programm, const std::string& argumente)
+{
+    home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+    const std::string befehl = "cd '" HV_BIN_DIR "' && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" +
+                               std::string(home.path().utf8_str()) + "' timeout 60 '" +
+                               std::string(programm.utf8_str()) + "' " + argumente + " 2>'" +
+                               std::string(home.file("err.txt").utf8_str()) + "' >/dev/null";
+    const int rc = std::system(befehl.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, hvtest::read_file(home.file("err.txt"))};
+}
+
+}  // namespace
+
+// librsvg is opened with the first SVG picture only, crypto++ with the first
+// cipher: the program's own module links the distribution's shared library,
+// so that its security updates reach the program.
+TEST(ToolkitStart, TheProgramStartsWithoutTheSvgAndCryptoLibraries)
+{
+    const std::string programm = geladene_Bibliotheken("LD_TRACE_LOADED_OBJECTS=1 '" HV_BIN_DIR "/HV-Vazarizi'");
+    ASSERT_NE(programm.find("libwx_baseu-3.2.so"), std::string::npos) << programm;
+    EXPECT_EQ(programm.find("librsvg"), std::string::npos) << programm;
+    EXPECT_FALSE(nennt_cryptopp(programm)) << programm;
+    const std::string modul = geladene_Bibliotheken("ldd '" HV_BIN_DIR "/hv_krypto.so'");
+    EXPECT_TRUE(nennt_cryptopp(modul)) << modul;
+    EXPECT_EQ(modul.find("libwx_"), std::string::npos) << modul;
+}
+
+// The program decrypts a function data file through its module; without the
+// module it does not start, and one that does not load ends the run that
+// needs it, each with status 127 and the reason.
+TEST(ToolkitStart, TheProgramOpensItsCipherModuleAtItsFirstUse)
+{
+    hvtest::TempDir d;
+    DatFixture fx;
+    wxString fehler;
+    d.write("daten/.da", "");
+    const wxString dat = d.file("daten/regler.dat");
+    ASSERT_TRUE(lese_DatFixture("device 135\nversion 16\nform encrypted\nkey 00112233445566778899aabbccddeeff\n"
+                                "keyfile regler.key\n",
+                                fx, fehler) &&
+                schreibe_DatFixture(fx, dat, fehler))
+        << fehler;
+    const std::string g = "-g '" + std::string(dat.utf8_str()) + "'";
+    {
+        hvtest::TempDir home;
+        const Lauf l = laufe(home, HV_BIN_DIR "/HV-Vazarizi", g);
+        EXPECT_EQ(l.status, 0) << l.fehler;
+        EXPECT_TRUE(wxFileExists(d.file("daten/regler.txt")));
+    }
+    // A copy of the program away from its module.
+    const std::string bytes = hvtest::read_file(HV_BIN_DIR "/HV-Vazarizi");
+    ASSERT_FALSE(bytes.empty());
+    const wxString allein = d.write("allein/HV-Vazarizi", bytes);
+    ASSERT_EQ(::chmod(allein.utf8_str(), 0755), 0);
+    {
+        hvtest::TempDir home;
+        const Lauf l = laufe(home, allein, "--version");
+        EXPECT_EQ(l.status, 127);
+        EXPECT_EQ(l.fehler, "HV-Vazarizi: the module hv_krypto.so is not installed with the program\n");
+    }
+    // Beside it a file of the module's name that is none: the start goes on,
+    // the first cipher ends the run.
+    const wxString kaputt = d.write("kaputt/HV-Vazarizi", bytes);
+    ASSERT_EQ(::chmod(kaputt.utf8_str(), 0755), 0);
+    d.write("kaputt/hv_krypto.so", "kein Modul");
+    {
+        hvtest::TempDir home;
+        EXPECT_EQ(laufe(home, kaputt, "--version").status, 0);
+        wxRemoveFile(d.file("daten/regler.txt"));
+        const Lauf l = laufe(home, kaputt, g);
+        EXPECT_EQ(l.status, 127);
+        const std::string erwartet = "HV-Vazarizi: cannot load " + std::string(d.file("kaputt/hv_krypto.so").utf8_str());
+        EXPECT_EQ(l.fehler.compare(0, erwartet.size(), erwartet), 0) << l.fehler;
+        EXPECT_FALSE(wxFileExists(d.file("daten/regler.txt")));
+    }
 }
 
 // GTK's texts follow the language of this start: main() hands it the language list,

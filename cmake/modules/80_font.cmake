@@ -30,7 +30,7 @@ add_dependencies(hv_data hv_fonts)
 
 # Sample sheet of every font: tools/hv_fontsheet [<font folder>] <out.png>
 add_executable(hv_fontsheet ${CMAKE_SOURCE_DIR}/tools/fontsheet/fontsheet.cpp)
-target_link_libraries(hv_fontsheet PRIVATE hvcore)
+target_link_libraries(hv_fontsheet PRIVATE hvcore ${HV_KRYPTO_DIREKT})
 target_precompile_headers(hv_fontsheet REUSE_FROM hv_basis)
 hv_warnings(hv_fontsheet)
 target_compile_definitions(hv_fontsheet PRIVATE HV_DATA_DIR="${HV_DATA_DIR}")

@@ -12,6 +12,9 @@ set(HV_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/hv-vazarizi)
 set(HV_APP_ID org.hv_vazarizi.HV_Vazarizi)
 
 install(TARGETS HV-Vazarizi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program's cipher module, in a folder of its own below the library folder
+# (the program looks for it there from its own folder, Kryptolader.cpp).
+install(TARGETS hv_krypto LIBRARY DESTINATION ${HV_KRYPTOMODUL_ORDNER})
 
 # Exactly the files the generators named (hv_data_files, hv_data_folder), at
 # their places below the data directory: no tool or test of the build.

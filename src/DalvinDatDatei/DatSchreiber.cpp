@@ -4,8 +4,8 @@
 #include "DalvinDatDatei/Datenschluessel.h"
 #include "DalvinDatDatei/EepromLayout.h"
 #include "Verschlusselung/AES.h"
+#include "Verschlusselung/Krypto.h"
 #include "Verschlusselung/Pruefsummen.h"
-#include <cryptopp/osrng.h>
 #include <zlib.h>
 #include <cstring>
 
@@ -48,8 +48,7 @@ std::vector<uint8_t> erzeuge_dat(DatBeschreibung b)
         if (b.iv.size() == 16) {
             std::memcpy(iv, b.iv.data(), 16);
         } else {
-            CryptoPP::AutoSeededRandomPool rng;
-            rng.GenerateBlock(iv, 16);
+            fuelle_zufaellig(iv, 16);
         }
         uint8_t aes[32];
         berechne_Datenschluessel_AES(b.schluessel, aes);

@@ -3,10 +3,10 @@
 #include "Geraetedateien/Morsk_Seitendatei.h"
 #include "DalvinDatDatei/Bytes.h"
 #include "Verschlusselung/AES.h"
+#include "Verschlusselung/Krypto.h"
 #include "Verschlusselung/Pruefsummen.h"
 #include "Verschlusselung/Schluesselmaterial.h"
 #include "font/GlyphCache.h"
-#include <cryptopp/osrng.h>
 #include <zlib.h>
 #include <algorithm>
 #include <atomic>
@@ -270,8 +270,7 @@ std::array<uint8_t, 32> Schluessel()
 std::array<uint8_t, 16> neuer_IV()
 {
     std::array<uint8_t, 16> iv;
-    CryptoPP::AutoSeededRandomPool zufall;
-    zufall.GenerateBlock(iv.data(), iv.size());
+    fuelle_zufaellig(iv.data(), iv.size());
     return iv;
 }
 

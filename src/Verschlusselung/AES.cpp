@@ -1,5 +1,5 @@
 #include "Verschlusselung/AES.h"
-#include <cryptopp/aes.h>
+#include "Verschlusselung/Krypto.h"
 #include <cstring>
 
 int init_AES(AES_Kontext* ctx, const uint8_t* iv, const uint8_t* schluessel, int schluessellaenge, bool cbc)
@@ -21,17 +21,8 @@ int encrypt_AES(AES_Kontext* ctx, const uint8_t* eingabe, uint8_t* ausgabe, size
 {
     if (!ctx || ctx->schluessellaenge == 0 || !eingabe || !ausgabe || laenge % 16 != 0)
         return -1;
-    CryptoPP::AES::Encryption aes(ctx->schluessel, static_cast<size_t>(ctx->schluessellaenge));
-    uint8_t block[16];
-    for (size_t pos = 0; pos < laenge; pos += 16) {
-        std::memcpy(block, eingabe + pos, 16);
-        if (ctx->cbc)
-            for (int i = 0; i < 16; ++i)
-                block[i] ^= ctx->iv[i];
-        aes.ProcessBlock(block, ausgabe + pos);
-        if (ctx->cbc)
-            std::memcpy(ctx->iv, ausgabe + pos, 16);
-    }
+    krypto().aes_bloecke(true, ctx->schluessel, static_cast<size_t>(ctx->schluessellaenge), ctx->cbc ? ctx->iv : nullptr,
+                         eingabe, ausgabe, laenge);
     return 0;
 }
 
@@ -39,17 +30,7 @@ int decrypt_AES(AES_Kontext* ctx, const uint8_t* eingabe, uint8_t* ausgabe, size
 {
     if (!ctx || ctx->schluessellaenge == 0 || !eingabe || !ausgabe || laenge % 16 != 0)
         return -1;
-    CryptoPP::AES::Decryption aes(ctx->schluessel, static_cast<size_t>(ctx->schluessellaenge));
-    uint8_t block[16], vorher[16];
-    for (size_t pos = 0; pos < laenge; pos += 16) {
-        std::memcpy(vorher, eingabe + pos, 16);
-        aes.ProcessBlock(vorher, block);
-        if (ctx->cbc) {
-            for (int i = 0; i < 16; ++i)
-                block[i] ^= ctx->iv[i];
-            std::memcpy(ctx->iv, vorher, 16);
-        }
-        std::memcpy(ausgabe + pos, block, 16);
-    }
+    krypto().aes_bloecke(false, ctx->schluessel, static_cast<size_t>(ctx->schluessellaenge), ctx->cbc ? ctx->iv : nullptr,
+                         eingabe, ausgabe, laenge);
     return 0;
 }

@@ -1,10 +1,5 @@
 #include "Verschlusselung/CryptPaket.h"
-#include <cryptopp/aes.h>
-#include <cryptopp/hmac.h>
-#include <cryptopp/modes.h>
-#include <cryptopp/osrng.h>
-#include <cryptopp/pwdbased.h>
-#include <cryptopp/sha.h>
+#include "Verschlusselung/Krypto.h"
 #include <cstring>
 
 namespace {
@@ -20,9 +15,8 @@ struct Schluessel_CryptPaket
 Schluessel_CryptPaket ableiten(const std::string& passwort, const uint8_t* salz)
 {
     uint8_t roh[80];
-    CryptoPP::PKCS5_PBKDF2_HMAC<CryptoPP::SHA256> kdf;
-    kdf.DeriveKey(roh, sizeof roh, 0, reinterpret_cast<const CryptoPP::byte*>(passwort.data()), passwort.size(),
-                  salz, CryptPaket::SALZ_LAENGE, CryptPaket::ITERATIONEN);
+    krypto().pbkdf2_hmac_sha256(roh, sizeof roh, reinterpret_cast<const uint8_t*>(passwort.data()), passwort.size(),
+                                salz, CryptPaket::SALZ_LAENGE, CryptPaket::ITERATIONEN);
     Schluessel_CryptPaket s;
     std::memcpy(s.aes, roh, 32);
     std::memcpy(s.iv, roh + 32, 16);
@@ -33,8 +27,7 @@ Schluessel_CryptPaket ableiten(const std::string& passwort, const uint8_t* salz)
 void tag_berechnen(const Schluessel_CryptPaket& s, const uint8_t* daten, size_t laenge,
                    uint8_t tag[CryptPaket::TAG_LAENGE])
 {
-    CryptoPP::HMAC<CryptoPP::SHA1> hmac(s.mac, sizeof s.mac);
-    hmac.CalculateDigest(tag, daten, laenge);
+    krypto().hmac_sha1(s.mac, sizeof s.mac, daten, laenge, tag);
 }
 }
 
@@ -48,13 +41,11 @@ std::vector<uint8_t> encrypt_CFB_HMAC(const std::string& passwort, const uint8_t
     if (salz) {
         std::memcpy(salzziel, salz, SALZ_LAENGE);
     } else {
-        CryptoPP::AutoSeededRandomPool rng;
-        rng.GenerateBlock(salzziel, SALZ_LAENGE);
+        fuelle_zufaellig(salzziel, SALZ_LAENGE);
     }
     Schluessel_CryptPaket s = ableiten(passwort, salzziel);
     if (laenge) {
-        CryptoPP::CFB_Mode<CryptoPP::AES>::Encryption cfb(s.aes, sizeof s.aes, s.iv);
-        cfb.ProcessData(paket.data() + MAGIC_LAENGE + SALZ_LAENGE, daten, laenge);
+        krypto().aes_cfb(true, s.aes, s.iv, daten, paket.data() + MAGIC_LAENGE + SALZ_LAENGE, laenge);
     }
     tag_berechnen(s, paket.data(), paket.size() - TAG_LAENGE, paket.data() + paket.size() - TAG_LAENGE);
     return paket;
@@ -69,13 +60,12 @@ bool decrypt_CFB_HMAC(const std::string& passwort, const uint8_t* paket, size_t 
     Schluessel_CryptPaket s = ableiten(passwort, paket + MAGIC_LAENGE);
     uint8_t tag[TAG_LAENGE];
     tag_berechnen(s, paket, laenge - TAG_LAENGE, tag);
-    if (!CryptoPP::VerifyBufsEqual(tag, paket + laenge - TAG_LAENGE, TAG_LAENGE))
+    if (!krypto().gleich(tag, paket + laenge - TAG_LAENGE, TAG_LAENGE))
         return false;
     const size_t n = laenge - MINDESTLAENGE;
     ausgabe.resize(n);
     if (n) {
-        CryptoPP::CFB_Mode<CryptoPP::AES>::Decryption cfb(s.aes, sizeof s.aes, s.iv);
-        cfb.ProcessData(ausgabe.data(), paket + MAGIC_LAENGE + SALZ_LAENGE, n);
+        krypto().aes_cfb(false, s.aes, s.iv, paket + MAGIC_LAENGE + SALZ_LAENGE, ausgabe.data(), n);
     }
     return true;
 }

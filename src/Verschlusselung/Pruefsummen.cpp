@@ -1,5 +1,5 @@
 #include "Verschlusselung/Pruefsummen.h"
-#include <cryptopp/whrlpool.h>
+#include "Verschlusselung/Krypto.h"
 #include <zlib.h>
 
 uint32_t calc_CRC32_weiter(uint32_t crc, const uint8_t* daten, size_t laenge)
@@ -23,7 +23,5 @@ uint32_t calc_CRC32_standard(const uint8_t* daten, size_t laenge)
 
 void calc_Whirlpool(const uint8_t* daten, size_t laenge, uint8_t ausgabe[64])
 {
-    CryptoPP::Whirlpool h;
-    static const uint8_t leer = 0;
-    h.CalculateDigest(ausgabe, laenge ? daten : &leer, laenge);
+    krypto().whirlpool(daten, laenge, ausgabe);
 }

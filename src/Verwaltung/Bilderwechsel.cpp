@@ -1,8 +1,8 @@
 #include "Verwaltung/Bilderwechsel.h"
 #include "Basis/Dateizugang.h"
 #include "Basis/SichereDatei.h"
+#include "Verschlusselung/Krypto.h"
 #include "Verwaltung/Backup.h"
-#include <cryptopp/sha.h>
 #include <wx/filename.h>
 #include <cerrno>
 #include <cstdio>
@@ -57,9 +57,8 @@ bool lese(const wxString& pfad, std::string& inhalt)
 
 std::string sha256_hex(const uint8_t* daten, size_t n)
 {
-    CryptoPP::SHA256 h;
-    uint8_t d[CryptoPP::SHA256::DIGESTSIZE];
-    h.CalculateDigest(d, daten, n);
+    uint8_t d[32];
+    calc_SHA256(daten, n, d);
     std::string hex;
     char z[3];
     for (uint8_t c : d) {

@@ -68,6 +68,24 @@ run -g "$home/gut.dat" || fail "-g: exit $?: $(cat "$home/err.txt")"
 want=$'DEV_ID 135\n\nCAN-Einstellungen\nKnoten: 90,\tIndex: 2800,\tSubindex: 0,\tBezeichnung: CAN-Einstellungen CAN-Knoten'
 [ "$(head -4 "$home/gut.txt")" = "$want" ] || fail "-g listing starts: $(head -4 "$home/gut.txt")"
 
+# The cipher module lies in a folder of the program's own below the library
+# folder, and the program finds it there: -g decrypts an encrypted data file.
+modul="$(cd "$prefix" && find . -name hv_krypto.so | sed 's|^\./||')"
+case "$modul" in
+  lib*/hv-vazarizi/hv_krypto.so) ;;
+  *) fail "the cipher module is installed as: ${modul:-nothing}" ;;
+esac
+cat >"$home/geheim.txt.in" <<'DAT'
+device 135
+version 16
+form encrypted
+key 00112233445566778899aabbccddeeff
+keyfile geheim.key
+DAT
+"$bin/hv_datfixture" "$home/geheim.txt.in" "$home/geheim.dat"
+run -g "$home/geheim.dat" || fail "-g of an encrypted file: exit $?: $(cat "$home/err.txt")"
+[ -s "$home/geheim.txt" ] || fail "-g of an encrypted file wrote no listing"
+
 # -c --load_save loads a project and saves it again.
 printf '%s' '<HV-Lirvo Version="1.4" Austausch="1"><globale_Einstellungen CAN_Knoten="7"/><Netzwerk_Einstellungen/><datFiles/><Seiten/></HV-Lirvo>' \
   >"$home/p/demo/demo.xml"

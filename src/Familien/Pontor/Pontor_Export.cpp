@@ -23,7 +23,7 @@
 #include "Objekt/Pic_Obj.h"
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Familien/Pontor/Toggle_Text_Obj.h"
-#include <cryptopp/sha.h>
+#include "Verschlusselung/Krypto.h"
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -182,23 +182,19 @@ bool in_Bytes(const Exportordner::Schreiber& schreiber, std::vector<uint8_t>& by
     return true;
 }
 
-using Bildschluessel = std::array<uint8_t, CryptoPP::SHA256::DIGESTSIZE>;
+using Bildschluessel = std::array<uint8_t, 32>;  // SHA-256
 
 // A digest of a picture's size and pixels, alpha included.
 Bildschluessel Schluessel_von(const wxImage& bild)
 {
-    CryptoPP::SHA256 h;
     const uint32_t w = uint32_t(bild.GetWidth()), hoehe = uint32_t(bild.GetHeight());
     const uint8_t kopf[9] = {uint8_t(w),           uint8_t(w >> 8),      uint8_t(w >> 16),
                              uint8_t(w >> 24),     uint8_t(hoehe),       uint8_t(hoehe >> 8),
                              uint8_t(hoehe >> 16), uint8_t(hoehe >> 24), uint8_t(bild.HasAlpha() ? 1 : 0)};
-    h.Update(kopf, sizeof kopf);
     const size_t n = size_t(w) * size_t(hoehe);
-    h.Update(bild.GetData(), 3 * n);
-    if (bild.HasAlpha())
-        h.Update(bild.GetAlpha(), n);
+    const Bytestueck stuecke[3] = {{kopf, sizeof kopf}, {bild.GetData(), 3 * n}, {bild.GetAlpha(), n}};
     Bildschluessel d;
-    h.Final(d.data());
+    krypto().sha256(stuecke, bild.HasAlpha() ? 3 : 2, d.data());
     return d;
 }
 
