@@ -2,6 +2,8 @@
 #include <limits.h>
 #include <unistd.h>
 
+// The build names the installed place (CMakeLists.txt); a build that links
+// the functions in (the fuzz targets) never looks for the module.
 #ifndef HV_KRYPTOMODUL_INSTALLIERT
 #define HV_KRYPTOMODUL_INSTALLIERT "../lib/hv-vazarizi/hv_krypto.so"
 #endif
