@@ -712,14 +712,28 @@ void XmlZiel::add_int(const char* name, long wert)
 
 void XmlZiel::add_int(Asciiname name, long wert)
 {
-    char ziffern[24];
-    char* const ende = ziffern + sizeof ziffern;
-    const char* p = dezimal_vor(ende, wert);
+    // The digits (20 at most, with a minus) end in the middle of a buffer of
+    // twice their room: a copy of the room's fixed size, which the compiler
+    // makes in place where one of the digits' own count is a call, may start
+    // at the first of them. Most attributes a project writes are numbers.
+    constexpr size_t raum = 24;
+    char ziffern[2 * raum] = {};
+    char* const ende = ziffern + raum;
+    const char* z = dezimal_vor(ende, wert);
+    const size_t n = size_t(ende - z);
     if (wx) {
-        wx->AddAttribute(wxString::FromAscii(name.text, name.laenge), wxString(p, size_t(ende - p)));
+        wx->AddAttribute(wxString::FromAscii(name.text, name.laenge), wxString(z, n));
         return;
     }
-    schreibe_Attribut(name.text, name.laenge, p, size_t(ende - p), true);
+    uint8_t* const anfang = baum->platz(name.laenge + 3 + raum);
+    uint8_t* p = anfang;
+    beginne_Attribut(p, name.text, name.laenge);
+    // The digits and what follows them in the buffer: the closing quote and
+    // the next attribute write over the rest.
+    std::memcpy(p, z, raum);
+    p += n;
+    *p++ = '"';
+    schliesse_Attribut(anfang, p);
 }
 
 void XmlZiel::add_int(const wxString& name, long wert)

@@ -515,6 +515,16 @@ TEST(XmlZiel, NarrowNamesAndNumbersAsTheToolkitNodeTakesThem)
          " a=\"\xC3\xA4&quot;&amp;x\""},
         {"UTF-8 bytes, none", [](XmlZiel z) { z.add_utf8(Asciiname::literal("leer"), "", 0); }, " leer=\"\""},
         {"number, name with its length", [](XmlZiel z) { z.add_int(Asciiname::literal("n"), -5); }, " n=\"-5\""},
+        {"numbers of every width in a row, long names",
+         [](XmlZiel z) {
+             z.add_int(Asciiname::literal("eine_Zahl_mit_einem_langen_Namen"), LONG_MIN);
+             z.add_int(Asciiname::literal("b"), 7);
+             z.add_int(Asciiname::literal("c"), LONG_MAX);
+             z.add_int(Asciiname::literal("d"), -1000000000);
+             z.add_utf8(Asciiname::literal("e"), "x", 1);
+         },
+         " eine_Zahl_mit_einem_langen_Namen=\"-9223372036854775808\" b=\"7\" c=\"9223372036854775807\""
+         " d=\"-1000000000\" e=\"x\""},
         {"each kind in a row",
          [](XmlZiel z) {
              z.AddAttribute(wxString("w"), wxString("1"));
