@@ -44,15 +44,23 @@ const Feldliste<Rectangle_Obj> rechteck_liste(rechteck_felder);
 using G = Geometrie_Obj;
 using R_Geometrie_Obj = Rectangle_Obj;
 using C = Circle_Obj;
+
+// An object read from an element: named by the element when it holds a name
+// (an empty one too), else by the default name a new one gets.
+template <class K>
+Objekt* aus_Element(XmlKnoten element)
+{
+    return element.attribut("Bezeichnung") ? new K(Ohne_Vorgabename{}) : new K();
+}
 }  // namespace
 
 const Zusammensetzung<G> G::zusammensetzung("Geometrie_Obj", {Teil<G>::Basis<Objekt>(), Teil<G>(geometrie_liste)});
 const Zusammensetzung<R_Geometrie_Obj> R_Geometrie_Obj::zusammensetzung(
-    Objektklasse<R_Geometrie_Obj>("Rectangle_Obj", Dragnummer(29)),
+    Objektklasse<R_Geometrie_Obj>("Rectangle_Obj", Dragnummer(29), false, &aus_Element<R_Geometrie_Obj>),
     {Teil<R_Geometrie_Obj>::Basis<Objekt>(), Teil<R_Geometrie_Obj>(geometrie_liste),
      Teil<R_Geometrie_Obj>(rechteck_liste)});
 // The circle takes the shape's format transfer (Geometrie_Obj's).
-const Zusammensetzung<C> C::zusammensetzung(Objektklasse<C>("Circle_Obj", Dragnummer(30)),
+const Zusammensetzung<C> C::zusammensetzung(Objektklasse<C>("Circle_Obj", Dragnummer(30), false, &aus_Element<C>),
                                             {Teil<C>::Basis<Objekt>(), Teil<C>(geometrie_liste)});
 
 // ---------------------------------------------------------------- Geometrie_Obj

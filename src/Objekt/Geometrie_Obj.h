@@ -47,6 +47,12 @@ public:
     ZUSAMMENSETZUNG_DEKLARATIONEN(Geometrie_Obj);
 };
 
+// Made for an element that names the object: the default name, which the
+// catalogs' lookup gives (most of making the object), is left out.
+struct Ohne_Vorgabename
+{
+};
+
 class Rectangle_Obj : public Geometrie_Obj
 {
 public:
@@ -54,6 +60,7 @@ public:
     int32_t radius = 3;
 
     Rectangle_Obj();
+    explicit Rectangle_Obj(Ohne_Vorgabename) {}
     Rectangle_Obj(const Rectangle_Obj&) = default;
     ~Rectangle_Obj() override = default;
 
@@ -74,6 +81,7 @@ class Circle_Obj : public Geometrie_Obj
 {
 public:
     Circle_Obj();
+    explicit Circle_Obj(Ohne_Vorgabename) {}
     Circle_Obj(const Circle_Obj&) = default;
     ~Circle_Obj() override = default;
 

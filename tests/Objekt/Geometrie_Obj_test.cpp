@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include "Basis/XmlKnoten.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Objektfabrik.h"
 #include "registry/Registry.h"
 #include "objekt_testhilfen.h"
 #include "support/temp_dir.h"
+#include "support/test_catalog.h"
 #include "support/wx_asserts.h"
 
 namespace Geometrie_Obj_test {
@@ -93,6 +95,53 @@ TEST(GeometrieXml, ForgivingReads)
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->x_l, 5);
         EXPECT_TRUE(f.pruefe(*r)) << f.attr << "=" << f.wert;
+    }
+}
+
+// An element's name, an empty one too, is the object's; without one it gets
+// the default name in the program's language, as a new object does. Alike
+// from a toolkit element and from a file read in place.
+TEST(GeometrieXml, TheElementsNameElseTheDefaultName)
+{
+    hvtest::TestCatalog katalog("hv-vazarizi", {{"Rechteck", "Rectangle"}, {"Kreis", "Circle"}});
+    ASSERT_TRUE(katalog.ok());
+    ASSERT_EQ(Rectangle_Obj().get_Bezeichnung(), "Rectangle");
+    ASSERT_EQ(Circle_Obj().get_Bezeichnung(), "Circle");
+    struct Fall
+    {
+        const char* typ;
+        const char* bezeichnung;  // null: the element has none
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"Rectangle_Obj", "Mein Rechteck", "Mein Rechteck"},
+        {"Rectangle_Obj", "", ""},
+        {"Rectangle_Obj", nullptr, "Rectangle"},
+        {"Circle_Obj", "Kreis", "Kreis"},
+        {"Circle_Obj", "", ""},
+        {"Circle_Obj", nullptr, "Circle"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.typ) + " " + (f.bezeichnung ? f.bezeichnung : "(none)"));
+        std::vector<std::pair<const char*, const char*>> attr = {{"x_l", "5"}, {"Sondertype", "0"}};
+        if (f.bezeichnung)
+            attr.push_back({"Bezeichnung", f.bezeichnung});
+        attr.push_back({"Objekt_Typ", f.typ});
+        auto e = objtest::element(attr);
+        std::unique_ptr<Objekt> aus_Knoten(create_Objekt_from_xml(e.get(), wxString(), false, nullptr));
+        ASSERT_NE(aus_Knoten, nullptr);
+        EXPECT_EQ(aus_Knoten->get_Bezeichnung(), wxString::FromUTF8(f.erwartet));
+        EXPECT_EQ(aus_Knoten->x_l, 5);
+        std::string bytes = "<Objekt_0";
+        for (const auto& [name, wert] : attr)
+            bytes += std::string(" ") + name + "=\"" + wert + "\"";
+        bytes += "/>";
+        XmlDokument doc;
+        ASSERT_TRUE(doc.lies(bytes.data(), bytes.size(), false)) << bytes;
+        std::unique_ptr<Objekt> am_Ort(create_Objekt_from_xml(doc.GetRoot(), wxString(), false, nullptr));
+        ASSERT_NE(am_Ort, nullptr);
+        EXPECT_EQ(am_Ort->get_Bezeichnung(), wxString::FromUTF8(f.erwartet));
+        EXPECT_EQ(am_Ort->x_l, 5);
     }
 }
 
