@@ -24,9 +24,9 @@ const Kryptotafel* aus_dem_Modul()
     // Its names stay its own, and it binds nothing of the program's. Its own
     // libraries are searched first: crypto++'s 8,000 references to itself
     // then do not pass the program's ninety libraries each (49 M instructions
-    // against 11 M). The address sanitizer refuses that order; its tree
-    // takes the plain one.
-#if defined(__SANITIZE_ADDRESS__)
+    // against 11 M). The address and thread sanitizers refuse that order;
+    // their trees take the plain one.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     constexpr int eigene_zuerst = 0;
 #else
     constexpr int eigene_zuerst = RTLD_DEEPBIND;
