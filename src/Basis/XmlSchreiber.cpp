@@ -608,18 +608,12 @@ inline void XmlZiel::schliesse_Attribut(const uint8_t* anfang, const uint8_t* en
     verkette(b.attribute, k.erstes_attribut, k.letztes_attribut, i);
 }
 
-void XmlZiel::schreibe_Attribut(const char* name, size_t name_laenge, const char* wert, size_t wert_laenge,
-                                bool ziffern)
+void XmlZiel::schreibe_Attribut(const char* name, size_t name_laenge, const char* wert, size_t wert_laenge)
 {
     uint8_t* const anfang = baum->platz(name_laenge + 4 + 6 * wert_laenge);
     uint8_t* p = anfang;
     beginne_Attribut(p, name, name_laenge);
-    if (ziffern) {
-        std::memcpy(p, wert, wert_laenge);
-        p += wert_laenge;
-    } else {
-        schreibe_Bytes_in(p, wert, wert_laenge);
-    }
+    schreibe_Bytes_in(p, wert, wert_laenge);
     *p++ = '"';
     schliesse_Attribut(anfang, p);
 }

@@ -136,10 +136,9 @@ private:
     // ` name="value"` from the room's start `anfang` to `ende`, behind the
     // element's attributes.
     void schliesse_Attribut(const uint8_t* anfang, const uint8_t* ende);
-    // The same for names and values of ASCII characters or UTF-8 bytes.
-    // Escaped unless `ziffern`, a number's digits that need none.
-    void schreibe_Attribut(const char* name, size_t name_laenge, const char* wert, size_t wert_laenge,
-                           bool ziffern = false);
+    // The same for names of ASCII characters and values of ASCII characters
+    // or UTF-8 bytes, escaped.
+    void schreibe_Attribut(const char* name, size_t name_laenge, const char* wert, size_t wert_laenge);
     XmlZiel neues_Element(const char* name, size_t laenge, const char* nummer, size_t ziffern);
 
     wxXmlNode* wx = nullptr;

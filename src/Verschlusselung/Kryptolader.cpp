@@ -8,11 +8,16 @@ namespace {
 
 const char* const FEHLT = "the module hv_krypto.so is not installed with the program";
 
-// Ends the program as the dynamic loader ends one whose library is missing.
-[[noreturn]] void ende(const std::string& was)
+void melde(const std::string& was)
 {
     std::fprintf(stderr, "HV-Vazarizi: %s\n", was.c_str());
     std::fflush(stderr);
+}
+
+// Ends the program as the dynamic loader ends one whose library is missing.
+[[noreturn]] void ende(const std::string& was)
+{
+    melde(was);
     std::_Exit(127);
 }
 
@@ -48,7 +53,7 @@ bool Kryptomodul_vorhanden()
 {
     if (!kryptomodul_pfad().empty())
         return true;
-    std::fprintf(stderr, "HV-Vazarizi: %s\n", FEHLT);
+    melde(FEHLT);
     return false;
 }
 
