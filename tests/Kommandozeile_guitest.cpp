@@ -30,7 +30,9 @@ std::string q(const wxString& s) { return "'" + std::string(s.utf8_str()) + "'";
 RunResult run_program(const hvtest::TempDir& home, const std::string& args, bool display = true,
                       const std::string& umgebung = "")
 {
-    if (!wxFileExists(home.file(".HV-Vazarizi")) && !wxDirExists(home.file(".HV-Vazarizi")))
+    // Settings of the test's own making (a folder, a link to a FIFO) are kept.
+    struct stat st;
+    if (::lstat(home.file(".HV-Vazarizi").fn_str(), &st) != 0)
         home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
     const std::string cmd = std::string(display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ") +
                             "HOME=" + q(home.path()) + " " + umgebung + " timeout 60 '" HV_BIN_DIR "/HV-Vazarizi' " +
@@ -295,44 +297,63 @@ TEST(CommandLineRun, GenerateTxtSpeaksTheInterfaceLanguage)
 // written (none at all, or a folder under the settings file's name) neither
 // crashes the end of the run nor leaves a box waiting for a click after the
 // window has gone: standard error names the file and the reason, and the run
-// keeps its status (0: the project was saved, the window was closed).
+// keeps its status (0: the project was saved, the window was closed). Settings
+// kept as a link to a FIFO are read as empty and never written: the FIFO and
+// the link stay, and standard error says so.
 TEST(CommandLineRun, SettingsThatCannotBeWrittenAreNamedAtTheEnd)
 {
+    enum Heim { FEHLT, ORDNER, FIFO };
     struct Fall
     {
         const char* name;
-        bool ordner;   // the settings file's name is a folder in the home; else the home does not exist
+        Heim heim;     // the home is missing, or its settings' name is a folder or a link to a FIFO
         bool fenster;  // the window starts and closes itself once idle; else -c --load_save
         const char* grund;
         const char* grund_deutsch;  // the C library's own text, where its German catalog is installed
     };
     // The run speaks German (no settings): so does the C library's reason.
     const Fall faelle[] = {
-        {"no home, -c --load_save", false, false, "No such file or directory", "Datei oder Verzeichnis nicht gefunden"},
-        {"settings a folder, -c --load_save", true, false, "Is a directory", "Ist ein Verzeichnis"},
-        {"settings a folder, the window closed", true, true, "Is a directory", "Ist ein Verzeichnis"},
+        {"no home, -c --load_save", FEHLT, false, "No such file or directory", "Datei oder Verzeichnis nicht gefunden"},
+        {"settings a folder, -c --load_save", ORDNER, false, "Is a directory", "Ist ein Verzeichnis"},
+        {"settings a folder, the window closed", ORDNER, true, "Is a directory", "Ist ein Verzeichnis"},
+        {"settings a link to a FIFO, -c --load_save", FIFO, false, "", ""},
     };
     for (const Fall& f : faelle) {
         hvtest::TempDir tmp;
         const wxString datei = tmp.write("p/demo/demo.xml", PROJEKT);
-        const wxString heim = f.ordner ? tmp.path() : tmp.file("fehlt");
-        if (f.ordner) {
+        const wxString heim = f.heim != FEHLT ? tmp.path() : tmp.file("fehlt");
+        const wxString fifo = tmp.file("fifo");
+        if (f.heim == ORDNER) {
             ASSERT_TRUE(wxMkdir(tmp.file(".HV-Vazarizi")));
+        }
+        if (f.heim == FIFO) {
+            ASSERT_EQ(::mkfifo(fifo.fn_str(), 0600), 0);
+            ASSERT_EQ(::symlink(fifo.fn_str(), tmp.file(".HV-Vazarizi").fn_str()), 0);
         }
         const RunResult r = run_program(tmp, f.fenster ? "" : "-c --load_save " + q(datei), true,
                                         std::string(f.fenster ? "HV_BENCH_STARTUP=1 " : "") + "HOME=" + q(heim));
         EXPECT_EQ(r.status, 0) << f.name << "\n" << r.err;
-        const std::string zeile =
-            "HV-Vazarizi: the settings could not be written to " + (heim + "/.HV-Vazarizi").utf8_string() + ": ";
-        EXPECT_TRUE(r.err.find(zeile + f.grund + "\n") != std::string::npos ||
-                    r.err.find(zeile + f.grund_deutsch + "\n") != std::string::npos)
-            << f.name << "\n"
-            << r.err;
+        const std::string einstellungen = (heim + "/.HV-Vazarizi").utf8_string();
+        if (f.heim == FIFO) {
+            EXPECT_NE(r.err.find("HV-Vazarizi: the settings are not written to " + einstellungen + ": " +
+                                 fifo.utf8_string() + " is not a regular file and is left as it is\n"),
+                      std::string::npos)
+                << r.err;
+            struct stat st;
+            EXPECT_TRUE(::lstat(fifo.fn_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+            EXPECT_TRUE(::lstat(einstellungen.c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+        } else {
+            const std::string zeile = "HV-Vazarizi: the settings could not be written to " + einstellungen + ": ";
+            EXPECT_TRUE(r.err.find(zeile + f.grund + "\n") != std::string::npos ||
+                        r.err.find(zeile + f.grund_deutsch + "\n") != std::string::npos)
+                << f.name << "\n"
+                << r.err;
+        }
         if (!f.fenster) {
             EXPECT_EQ(hvtest::read_file(datei).rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HV-Lirvo ", 0), 0u)
                 << f.name;
         }
-        EXPECT_TRUE(wxDirExists(tmp.file(".HV-Vazarizi")) == f.ordner) << f.name;
+        EXPECT_TRUE(wxDirExists(tmp.file(".HV-Vazarizi")) == (f.heim == ORDNER)) << f.name;
     }
 }
 

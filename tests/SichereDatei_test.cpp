@@ -6,6 +6,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <cerrno>
+#include <cstring>
 #include <array>
 #include <functional>
 #include <sys/stat.h>
@@ -151,6 +152,52 @@ TEST(SichereDatei, ATargetThatCannotBeReplacedIsReportedAndLeftAlone)
     EXPECT_EQ(f.fehler(), ENOENT);
     EXPECT_FALSE(f.schreibe("x", 1));
     EXPECT_FALSE(f.abschliessen());
+}
+
+// A FIFO or a device under the target's name (what a link that keeps no file
+// leads to) is no file to replace: nothing is written, not even beside it, and
+// it stays what it was, also when it appears while the new file is written.
+TEST(SichereDatei, AFifoOrADeviceUnderTheTargetsNameIsLeftAlone)
+{
+    struct Fall
+    {
+        const char* name;
+        mode_t art;
+        bool waehrend;  // made after the new file was begun
+    };
+    const Fall faelle[] = {
+        {"a FIFO", S_IFIFO, false},
+        {"a FIFO made while the file is written", S_IFIFO, true},
+        {"a character device", S_IFCHR, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        hvtest::TempDir dir;
+        const wxString ziel = dir.file("ziel");
+        auto mache = [&] { return hvtest::mache_Knoten(ziel, f.art == S_IFCHR); };
+        if (!f.waehrend && !mache()) {
+            if (errno == EPERM)
+                continue;  // making a device takes root
+            FAIL() << std::strerror(errno);
+        }
+        int schritte = 0;
+        set_Dateischritt_Beobachter([&]() { ++schritte; });
+        SichereDatei datei(ziel);
+        const bool begonnen = datei.ok() && datei.schreibe("neu", 3);
+        const bool angelegt = !f.waehrend || mache();
+        const bool fertig = datei.abschliessen();
+        set_Dateischritt_Beobachter(nullptr);
+        ASSERT_TRUE(angelegt) << std::strerror(errno);
+        EXPECT_EQ(begonnen, f.waehrend);
+        EXPECT_FALSE(fertig);
+        EXPECT_EQ(datei.fehler(), EINVAL);
+        EXPECT_TRUE(datei.ziel_keine_Datei());
+        EXPECT_EQ(schritte, f.waehrend ? 3 : 0);  // created, written, synced: never renamed
+        struct stat st;
+        ASSERT_EQ(::lstat(ziel.utf8_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, f.art);
+        EXPECT_EQ(eintraege(dir.path()), wxArrayString(1, std::array<wxString, 1>{"ziel"}.data()));
+    }
 }
 
 TEST(SichereDatei, EveryStepIsReported)

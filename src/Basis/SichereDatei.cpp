@@ -19,6 +19,16 @@ std::string als_Bytes(const wxString& s)
     return std::string(s.utf8_str());
 }
 
+// A FIFO, a device or a socket under the target's name is no file to replace
+// (the /dev/null a settings link leads to so as to keep none, a pipe another
+// program reads): a rename over it would put an ordinary file in its place.
+// A folder is left to the rename, which refuses it.
+bool ersetzbar(const std::string& ziel)
+{
+    struct stat st;
+    return ::lstat(ziel.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode);
+}
+
 }  // namespace
 
 wxString zufallsteil()
@@ -57,6 +67,8 @@ bool sichere_Ordner(const wxString& ordner)
 
 SichereDatei::SichereDatei(const wxString& ziel, int rechte, Rechte art) : ziel(ziel), rechte(rechte & 07777), art(art)
 {
+    if (!pruefe_Ziel())
+        return;
     // Unique names created with O_EXCL: an entry of that name, planted or left
     // over, makes the attempt fail and the next name is tried.
     for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
@@ -94,6 +106,12 @@ bool SichereDatei::scheitern(int e)
     if (fehlercode == 0)
         fehlercode = e ? e : EIO;
     return false;
+}
+
+bool SichereDatei::pruefe_Ziel()
+{
+    keine_Datei = !ersetzbar(als_Bytes(ziel));
+    return !keine_Datei || scheitern(EINVAL);
 }
 
 bool SichereDatei::schreibe(const void* daten, size_t n)
@@ -134,6 +152,8 @@ bool SichereDatei::abschliessen()
     if (::close(fd) != 0)
         scheitern(errno);
     fd = -1;
+    if (fehlercode == 0)
+        pruefe_Ziel();
     if (fehlercode == 0 && ::rename(als_Bytes(tmp).c_str(), als_Bytes(ziel).c_str()) != 0)
         scheitern(errno);
     if (fehlercode != 0) {

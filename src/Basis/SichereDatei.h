@@ -3,7 +3,8 @@
 // into a temporary file of a unique name, created exclusively beside the target
 // (a link or file planted under any name is never opened), is made durable and
 // then renamed over the target. A failure anywhere leaves the target as it was
-// and the temporary file removed.
+// and the temporary file removed. A target that is a FIFO, a device or a socket
+// is never replaced: nothing is written, and the failure is EINVAL.
 #include <wx/string.h>
 #include <cstddef>
 #include <cstdint>
@@ -35,17 +36,21 @@ public:
     bool abschliessen();
     // The errno of the first failure (0 when none).
     int fehler() const { return fehlercode; }
+    // The target was left alone as a FIFO, a device or a socket (fehler() EINVAL).
+    bool ziel_keine_Datei() const { return keine_Datei; }
     const wxString& temporaer() const { return tmp; }
 
 private:
     void verwerfen();
     bool scheitern(int e);
+    bool pruefe_Ziel();
 
     wxString ziel, tmp;
     int fd = -1;
     int rechte;
     Rechte art;
     int fehlercode = 0;
+    bool keine_Datei = false;
 };
 
 // Writes bytes to a file through SichereDatei; false on failure.

@@ -41,7 +41,9 @@ bool g_ausgeschrieben = false;
 
 // The file a settings file kept as a symbolic link (into a folder of dotfiles)
 // stands for: the links followed to the first name that is none, or that does
-// not exist yet. The link stays as the user made it; its target is replaced.
+// not exist yet. The link stays as the user made it; its target is replaced
+// when it is a regular file or missing, and left alone when it is anything
+// else (a link to /dev/null keeps no settings).
 wxString hinter_den_Links(const wxString& datei)
 {
     wxString pfad = datei;
@@ -77,24 +79,32 @@ bool schreibe_Einstellungen()
     wxMemoryOutputStream text;
     bool ok;
     int fehler = 0;
+    bool keine_Datei = false;
     {
         wxLogNull still;  // the failure is told below
         ok = g_config->Save(text, wxConvAuto());
     }
+    const wxString ziel = hinter_den_Links(datei);
     if (ok) {
         std::vector<uint8_t> bytes(text.GetLength());
         text.CopyTo(bytes.data(), bytes.size());
-        SichereDatei neu(hinter_den_Links(datei));
+        SichereDatei neu(ziel);
         ok = neu.ok() && neu.schreibe(bytes.data(), bytes.size()) && neu.abschliessen();
         fehler = neu.fehler();
+        keine_Datei = neu.ziel_keine_Datei();
     }
     g_geaendert = !ok;
     g_ausgeschrieben = true;
     if (!ok) {
         // The object keeps its changes for the next write; deleting it writes nothing.
         g_config->DisableAutoSave();
-        std::fprintf(stderr, "HV-Vazarizi: the settings could not be written to %s: %s\n",
-                     static_cast<const char*>(datei.utf8_str()), fehler ? std::strerror(fehler) : "write error");
+        if (keine_Datei)
+            std::fprintf(stderr, "HV-Vazarizi: the settings are not written to %s: %s is not a regular file and is "
+                                 "left as it is\n",
+                         static_cast<const char*>(datei.utf8_str()), static_cast<const char*>(ziel.utf8_str()));
+        else
+            std::fprintf(stderr, "HV-Vazarizi: the settings could not be written to %s: %s\n",
+                         static_cast<const char*>(datei.utf8_str()), fehler ? std::strerror(fehler) : "write error");
     }
     return ok;
 }

@@ -3,8 +3,15 @@
 #include "support/temp_dir.h"
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 class RegistryFiles : public ::testing::Test
 {
@@ -118,6 +125,150 @@ TEST_F(RegistryFiles, ALinkedSettingsFileIsWrittenWhereTheLinkPoints)
             wxDir::GetAllFiles(ordner.file(name), &dateien, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
             EXPECT_EQ(dateien.size(), anzahl) << name;
         }
+    }
+}
+
+namespace {
+
+// What one run of the settings on a file gives: the language read, whether the
+// write was taken and the close wrote the file, what the close said on standard error.
+struct Lauf
+{
+    std::string gelesen;
+    bool geschrieben = false;
+    bool geschlossen = true;
+    std::string fehler;
+};
+
+Lauf durchlauf(const wxString& datei, const wxString& system)
+{
+    Lauf l;
+    Registry::set_file_paths(datei, system);
+    l.gelesen = Registry().read_string("lang").utf8_string();
+    l.geschrieben = Registry().write_string("lang", "en");
+    testing::internal::CaptureStderr();
+    l.geschlossen = Registry::close_shared();
+    l.fehler = testing::internal::GetCapturedStderr();
+    return l;
+}
+
+// The same in a process of its own, run as another user when the tests run as
+// root, so that whatever the writer does it cannot replace a file of the
+// system. `ging`: false when the process could not change its user.
+Lauf als_Nutzer(const wxString& datei, const wxString& system, bool& ging)
+{
+    int rohr[2];
+    ging = false;
+    if (::pipe(rohr) != 0)
+        return {};
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        ::alarm(30);
+        if (::geteuid() == 0 && ::setresuid(65534, 65534, 65534) != 0)
+            ::_exit(10);
+        const Lauf l = durchlauf(datei, system);
+        std::string text = std::string(1, l.geschrieben ? '1' : '0') + (l.geschlossen ? '1' : '0') + l.gelesen;
+        text += '\0' + l.fehler;
+        ::_exit(::write(rohr[1], text.data(), text.size()) == ssize_t(text.size()) ? 0 : 11);
+    }
+    ::close(rohr[1]);
+    std::string text;
+    char puffer[512];
+    for (ssize_t n; kind > 0 && (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+        text.append(puffer, size_t(n));
+    ::close(rohr[0]);
+    int status = -1;
+    if (kind <= 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        text.size() < 3 || text.find('\0') == std::string::npos)
+        return {};
+    ging = true;
+    Lauf l;
+    l.geschrieben = text[0] == '1';
+    l.geschlossen = text[1] == '1';
+    l.gelesen = text.substr(2, text.find('\0') - 2);
+    l.fehler = text.substr(text.find('\0') + 1);
+    return l;
+}
+
+std::vector<std::string> eintraege(const wxString& ordner)
+{
+    std::vector<std::string> namen;
+    if (DIR* d = ::opendir(ordner.fn_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                namen.push_back(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+}  // namespace
+
+// A settings file kept as a link to a FIFO or a device (to /dev/null, to keep
+// no settings) reads as empty, and the settings are never written there: the
+// FIFO or device stays, nothing is made beside it, the link stays as it is,
+// and standard error says so. Nothing here opens a FIFO, and /dev/null is only
+// tried by a process that may not write it.
+TEST_F(RegistryFiles, ALinkToAFifoOrADeviceIsReadAsEmptyAndNeverWritten)
+{
+    enum Art { FIFO, GERAET, DEV_NULL };
+    struct Fall
+    {
+        const char* name;
+        Art art;
+        bool verweis;  // the settings' name is a link to it; else it is under that name itself
+    };
+    const Fall faelle[] = {
+        {"a link to a FIFO", FIFO, true},
+        {"a FIFO under the settings' own name", FIFO, false},
+        {"a link to a device of the test's own", GERAET, true},
+        {"a link to /dev/null", DEV_NULL, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        hvtest::TempDir ordner;
+        const wxString name = ordner.file(".HV-Vazarizi");
+        const wxString ziel = f.art == DEV_NULL ? wxString("/dev/null") : f.verweis ? ordner.file("ziel") : name;
+        if (f.art != DEV_NULL && !hvtest::mache_Knoten(ziel, f.art == GERAET)) {
+            if (errno == EPERM)
+                continue;  // making a device takes root
+            FAIL() << std::strerror(errno);
+        }
+        if (f.verweis) {
+            ASSERT_EQ(::symlink(ziel.fn_str(), name.fn_str()), 0);
+        }
+        struct stat vorher, nachher;
+        ASSERT_EQ(::lstat(ziel.fn_str(), &vorher), 0);
+        Lauf l;
+        if (f.art == DEV_NULL) {
+            ASSERT_EQ(::chmod(ordner.path().fn_str(), 0755), 0);
+            bool ging;
+            l = als_Nutzer(name, system, ging);
+            if (!ging)
+                GTEST_SKIP() << "no process of another user";
+        } else {
+            l = durchlauf(name, system);
+        }
+        EXPECT_EQ(l.gelesen, "");
+        EXPECT_TRUE(l.geschrieben);
+        EXPECT_FALSE(l.geschlossen);
+        EXPECT_EQ(l.fehler, "HV-Vazarizi: the settings are not written to " + name.utf8_string() + ": " +
+                                ziel.utf8_string() + " is not a regular file and is left as it is\n");
+        ASSERT_EQ(::lstat(ziel.fn_str(), &nachher), 0);
+        EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_rdev, vorher.st_rdev);
+        if (f.verweis) {
+            char gelesen[4096];
+            const ssize_t n = ::readlink(name.fn_str(), gelesen, sizeof gelesen);
+            EXPECT_EQ(n >= 0 ? std::string(gelesen, size_t(n)) : std::string("no link"), ziel.utf8_string());
+        }
+        const std::vector<std::string> bleibt =
+            f.art == DEV_NULL || !f.verweis ? std::vector<std::string>{".HV-Vazarizi"}
+                                            : std::vector<std::string>{".HV-Vazarizi", "ziel"};
+        EXPECT_EQ(eintraege(ordner.path()), bleibt);
     }
 }
 

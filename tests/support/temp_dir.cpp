@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <fstream>
 #include <sstream>
 
@@ -47,6 +49,11 @@ std::string read_file(const wxString& path)
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+bool mache_Knoten(const wxString& pfad, bool geraet)
+{
+    return ::mknod(pfad.fn_str(), (geraet ? S_IFCHR : S_IFIFO) | 0600, geraet ? makedev(1, 3) : 0) == 0;
 }
 
 bool mit_Dateigrenze(size_t grenze, const std::function<void()>& f)

@@ -25,6 +25,11 @@ private:
 // Reads a whole file as bytes; empty when it cannot be read.
 std::string read_file(const wxString& path);
 
+// Makes a FIFO (`geraet` false) or a character device that is what /dev/null
+// is under `pfad`, never opening it; false with errno set when it could not be
+// made (EPERM: a device takes root).
+bool mache_Knoten(const wxString& pfad, bool geraet);
+
 // Runs f while every write that makes a file larger than `grenze` bytes fails
 // (EFBIG, without the signal), as on a full disk; false when the limit could
 // not be set.
