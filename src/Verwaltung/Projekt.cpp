@@ -21,6 +21,7 @@
 #include "Basis/Fortschritt.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Pic_Obj.h"
+#include "Objekt/Xml_Teile.h"
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/utils.h>
@@ -29,6 +30,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,43 @@ bool lese_Version(const wxString& text, long& version)
         return false;
     version = va * 10 + vb;
     return true;
+}
+
+// The sections of the file, in the order they are written.
+enum Abschnitt
+{
+    EINSTELLUNGEN,
+    NETZWERK,
+    FUNKTIONSDATEN,
+    SEITEN,
+    MELDUNGEN,
+    ABSCHNITTE
+};
+constexpr const char* Abschnittsnamen[ABSCHNITTE] = {"globale_Einstellungen", "Netzwerk_Einstellungen", "datFiles",
+                                                     "Seiten", "Meldungen"};
+
+// "Meldung_1" to "Meldung_32": the element of each message slot.
+const char* Meldungsname(int slot)
+{
+    static const std::vector<std::string> namen = [] {
+        std::vector<std::string> n;
+        for (int i = 1; i <= ANZAHL_MELDUNGEN; ++i)
+            n.push_back("Meldung_" + std::to_string(i));
+        return n;
+    }();
+    return namen[size_t(slot)].c_str();
+}
+
+// The slot an element of the messages is for; -1 when it names none. The
+// elements mostly come in their order, so the slot after `vorher` is asked first.
+int Meldungsslot(XmlKnoten e, int vorher)
+{
+    if (vorher + 1 < ANZAHL_MELDUNGEN && e->heisst(Meldungsname(vorher + 1)))
+        return vorher + 1;
+    for (int i = 0; i < ANZAHL_MELDUNGEN; ++i)
+        if (e->heisst(Meldungsname(i)))
+            return i;
+    return -1;
 }
 
 std::vector<XmlKnoten> element_kinder(XmlKnoten e)
@@ -238,6 +278,16 @@ int Projekt::copy_Verzeichnis(const wxString& quelle, const wxString& ziel)
 bool Projekt::save_xml(const wxString& neuer_pfad, Fortschrittsgeber* fortschritt)
 {
     ausgabe_fehlgeschlagen = false;
+    // The file holds what the load could not place: written over, its pages
+    // or objects would be gone. Nothing is touched, not even the backup.
+    if (!nicht_gelesen.empty()) {
+        melde(wxString::Format(_("Das Projekt wird nicht gespeichert: Die Projektdatei %s enthält das Element %s, "
+                                 "das beim Laden nicht gelesen werden konnte und Seiten oder Objekte enthalten "
+                                 "kann. Die Datei bleibt unverändert."),
+                               get_Projektdatei(), nicht_gelesen),
+              Meldungstitel("1.078"), wxOK | wxICON_ERROR);
+        return false;
+    }
     const std::unique_ptr<Fortschritt> dlg = beginne_Fortschritt(fortschritt, "Projekt speichern...", _("Bereit... "));
     auto abbruch = [&](const wxString& text, const char* nummer) {
         melde(text, Meldungstitel(nummer), wxOK | wxICON_ERROR);
@@ -473,15 +523,26 @@ void Projekt::lade_Seiten(XmlKnoten seiten, Fortschritt* dlg, wxArrayString& feh
 
 void Projekt::lade_Meldungen(XmlKnoten meldungen)
 {
-    const std::vector<XmlKnoten> kinder = element_kinder(meldungen);
-    size_t k = 0;
+    // Each slot reads the first element of its name, wherever it stands.
+    XmlKnoten element[ANZAHL_MELDUNGEN];
+    int letzter = -1, vorher = -1;
+    for (XmlKnoten c = meldungen->GetChildren(); c; c = c->GetNext()) {
+        if (c->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const int i = Meldungsslot(c, vorher);
+        if (i < 0 || element[i])
+            continue;
+        element[i] = c;
+        vorher = i;
+        letzter = std::max(letzter, i);
+    }
+    // The last messages' elements may be left out; one missing before a
+    // message that is there was deleted by hand.
     bool fehlen = false;
     for (int i = 0; i < ANZAHL_MELDUNGEN; ++i) {
-        if (k >= kinder.size())
-            break;
-        XmlKnoten m = kinder[k];
-        if (m->GetName() != wxString::Format("Meldung_%i", i + 1)) {
-            fehlen = true;
+        XmlKnoten m = element[i];
+        if (!m) {
+            fehlen = fehlen || i < letzter;
             continue;
         }
         auto u = [&](const char* name, void (GlobaleEinstellungen::*setter)(int, int)) {
@@ -500,7 +561,6 @@ void Projekt::lade_Meldungen(XmlKnoten meldungen)
         wxString name;
         if (m->GetAttribute("Meldung_Seitenname", &name))
             Einstellungen.set_Meldung_Seitenname(name, i);
-        ++k;
     }
     if (fehlen)
         melde(_("Ein oder mehrere Meldungen wurden von Hand aus der Projektdatei gelöscht und konnten "
@@ -515,7 +575,10 @@ bool Projekt::load_xml(const wxString& datei, Fortschrittsgeber* fortschritt, bo
         beginne_Fortschritt(fortschritt, _("Projekt laden..."), _("Lade Datei: ") + fn.GetName() + "." + fn.GetExt());
     XmlDokument doc;
     bool aktualisieren = false;
-    std::vector<XmlKnoten> teile;
+    XmlKnoten teile[ABSCHNITTE];
+    // What the sections' and pages' readers pass over although pages or
+    // objects may lie in it: a save would lose it.
+    const Uebergangene_Teile uebergangen;
     try {
         Bilderwechsel::wiederherstellen(wxFileName(datei).GetPath(), datei);
         wxString abgelehnt;
@@ -531,27 +594,31 @@ bool Projekt::load_xml(const wxString& datei, Fortschrittsgeber* fortschritt, bo
         long austausch = 0;
         aktualisieren = version < Projektdatei_Version_Austausch ||
                         !root->GetAttribute("Austausch").ToLong(&austausch) || austausch != 1;
-        teile = element_kinder(root);
-        if (teile.size() < 4)
+        if (element_kinder(root).size() < 4)
             throw wxString(_("Ungültiges XML-FILE"));
+        // By their names: an element a hand edit or another tool put among
+        // them takes no section's place. A section that is not there reads
+        // as an empty one.
+        finde_Teile(root, Abschnittsnamen, ABSCHNITTE, teile);
 
-        Einstellungen.load_xml(teile[0]);
+        Einstellungen.load_xml(teile[EINSTELLUNGEN]);
         Hintergrund->load_Bilder(get_Projektordner(), true);
         // Older files keep the last page ID on the root element.
         int32_t hoechste;
-        if (read_xml_int(teile[0], "Highest_ID", hoechste) || read_xml_int(root, "Highest_ID", hoechste))
+        if (read_xml_int(teile[EINSTELLUNGEN], "Highest_ID", hoechste) || read_xml_int(root, "Highest_ID", hoechste))
             Seiten->set_letzte_ID(hoechste);
 
+        const XmlKnoten netz = teile[NETZWERK];
         uint32_t ip;
-        if (read_xml_uint(teile[1], "IP_Address", ip))
+        if (read_xml_uint(netz, "IP_Address", ip))
             Einstellungen.set_IP_Address(ip);
-        if (read_xml_uint(teile[1], "IP_Subnet", ip))
+        if (read_xml_uint(netz, "IP_Subnet", ip))
             Einstellungen.set_IP_Subnet(ip);
-        if (read_xml_uint(teile[1], "IP_Gateway", ip))
+        if (read_xml_uint(netz, "IP_Gateway", ip))
             Einstellungen.set_IP_Gateway(ip);
-        if (read_xml_uint(teile[1], "IP_DNS", ip))
+        if (read_xml_uint(netz, "IP_DNS", ip))
             Einstellungen.set_IP_DNS(ip);
-        if (read_xml_uint(teile[1], "IP_DNS2", ip))
+        if (read_xml_uint(netz, "IP_DNS2", ip))
             Einstellungen.set_IP_DNS2(ip);
     } catch (const wxString& text) {
         melde_Fortschritt(dlg.get(), 100);
@@ -563,15 +630,16 @@ bool Projekt::load_xml(const wxString& datei, Fortschrittsgeber* fortschritt, bo
 
     wxArrayString fehler;
     wxString fehlgeschlagen;
-    lade_Funktionsdaten(teile[2], dlg.get(), fehlgeschlagen, fehler);
+    lade_Funktionsdaten(teile[FUNKTIONSDATEN], dlg.get(), fehlgeschlagen, fehler);
     {
         const Pic_Obj::Dekodierrunde einmal;
         const Oeffnungsrunde ordner_einmal;
-        lade_Seiten(teile[3], dlg.get(), fehler, &doc);
+        lade_Seiten(teile[SEITEN], dlg.get(), fehler, &doc);
     }
     melde_Fortschritt(dlg.get(), 95, _("Lade Meldungen"));
-    if (teile.size() > 4)
-        lade_Meldungen(teile[4]);
+    if (teile[MELDUNGEN])
+        lade_Meldungen(teile[MELDUNGEN]);
+    nicht_gelesen = uebergangen.erstes();
     if (!fehler.empty()) {
         melde_Fortschritt(dlg.get(), 100);
         throw fehler;

@@ -123,7 +123,9 @@ public:
     // ---- project file ----
     // Saves the project (with a new path: save as into the folder of that name).
     // Makes a backup first and writes the file through a temporary file; false
-    // when nothing or not all was written (the user was told why). The progress
+    // when nothing or not all was written (the user was told why). A project
+    // whose file held pages or objects its load could not place is not saved
+    // at all (message 1.078), so that the file keeps them. The progress
     // goes to `fortschritt` (null: none).
     bool save_xml(const wxString& neuer_pfad, Fortschrittsgeber* fortschritt);
     // True when the last save wrote the project file but a page's own export
@@ -217,6 +219,10 @@ private:
     GlobaleEinstellungen Einstellungen;
     int max_numb_dat = -1;
     bool ausgabe_fehlgeschlagen = false;
+    // The element of the file that the load passed over although pages or
+    // objects may lie in it ("<name> in <parent>"); while it is set, no save
+    // writes the project.
+    wxString nicht_gelesen;
     // Entries of function data files that could not be loaded (missing, damaged,
     // still locked): written back unchanged so that a save never drops them.
     std::vector<wxXmlNode> nicht_geladene_dat;

@@ -11,6 +11,7 @@
 #include "Objekt/Link_Basis.h"
 #include "Objekt/Objektliste.h"
 #include "Objekt/Objekt_xml.h"
+#include "Objekt/Xml_Teile.h"
 #include "registry/Registry.h"
 #include <wx/debug.h>
 #include <wx/intl.h>
@@ -26,15 +27,6 @@ bool gezaehlt(int familie)
     const Familie* f = Familie::finde(familie);
     return f && f->gezaehlt;
 }
-
-XmlKnoten erstes_Element(XmlKnoten e)
-{
-    for (XmlKnoten c = e ? e->GetChildren() : nullptr; c; c = c->GetNext())
-        if (c->GetType() == wxXML_ELEMENT_NODE)
-            return c;
-    return nullptr;
-}
-
 }
 
 bool Seitenverwaltung::kann_erzeugen(int familie)
@@ -352,7 +344,7 @@ Anzeigeseite* Seitenverwaltung::create_Seite_from_xml(XmlKnoten element, const w
     Anzeigeseite* s = t->lader(e);
     if (!s)
         throw wxString(_("Ungültiger Seiten Typ"));
-    s->load_Objekte_xml(erstes_Element(element), projektordner, kontext);
+    s->load_Objekte_xml(finde_Teil(element, "Objekte"), projektordner, kontext);
     int32_t uid = -1;
     long v;
     if (const XmlWert text = xml_attribut(element, "UID"); text && text.text().ToLong(&v))

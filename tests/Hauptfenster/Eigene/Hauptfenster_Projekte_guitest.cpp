@@ -251,6 +251,46 @@ TEST_F(MainWindowProjects, OpeningAProjectAsksAboutALinkLevelNoLongerOffered)
     }
 }
 
+// A project whose file holds an object where the load does not take it (in an
+// element of no known name before the page's object list) opens, but neither
+// the save command nor the save asked for on closing writes it: each says why,
+// the close stops, and the file and its folder stay as they were.
+TEST_F(MainWindowProjects, AProjectWhoseObjectsTheLoadCouldNotPlaceIsNotSavedOver)
+{
+    const std::string inhalt = projekt_mit_seiten(
+        "<Seite_0 Typ=\"Lirvo_Seite\" Name=\"Start\" passwort=\"\" SeitenNr=\"1\" UID=\"1\" "
+        "Hintergrund_als_PIC=\"JA\"><Alt><Objekt_0 Objekt_Typ=\"Rectangle_Obj\" x_l=\"1\" y_o=\"1\" x_r=\"9\" "
+        "y_u=\"9\"/></Alt><Objekte/></Seite_0>");
+    const wxString datei = tmp.write("p/Anlage/Anlage.xml", inhalt);
+    ASSERT_TRUE(w->open_Projekt(datei, false));
+    boxen.clear();
+    wxCommandEvent speichern(wxEVT_MENU, 1022);
+    w->GetEventHandler()->ProcessEvent(speichern);
+    antworten = {wxYES};
+    wxCommandEvent schliessen(wxEVT_MENU);
+    w->on_close_Projekt(schliessen);
+    EXPECT_TRUE(w->has_Projekt());
+    const wxString meldung =
+        "HV-Vazarizi Message 1.078: " + wxString::FromUTF8("Das Projekt wird nicht gespeichert: Die Projektdatei ") +
+        datei +
+        wxString::FromUTF8(" enthält das Element <Alt> in <Seite_0>, das beim Laden nicht "
+                           "gelesen werden konnte und Seiten oder Objekte enthalten kann. Die "
+                           "Datei bleibt unverändert.");
+    std::vector<wxString> gezeigt;
+    for (const hvtest::Box& b : boxen)
+        gezeigt.push_back(b.caption + ": " + b.text);
+    ASSERT_EQ(gezeigt.size(), 3u) << ::testing::PrintToString(gezeigt);
+    EXPECT_EQ(gezeigt[0], meldung);
+    EXPECT_EQ(boxen[1].caption, "HV-Vazarizi Message 1.005");
+    EXPECT_EQ(gezeigt[2], meldung);
+    EXPECT_EQ(hvtest::read_file(datei), inhalt);
+    EXPECT_FALSE(wxDirExists(tmp.file("p/Anlage/Backup")));
+    EXPECT_FALSE(wxDirExists(tmp.file("p/Anlage/HV-Vazarizi")));
+    antworten = {wxNO};
+    w->on_close_Projekt(schliessen);
+    EXPECT_FALSE(w->has_Projekt());
+}
+
 // Objects whose canvas label is their class's translated name keep the name
 // stored in the file when the page is shown in another interface language.
 TEST_F(MainWindowProjects, ShowingAPageInAnotherLanguageKeepsTheStoredNames)
