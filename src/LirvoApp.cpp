@@ -312,7 +312,10 @@ int LirvoApp::FilterEvent(wxEvent& event)
         wxKeyEvent& key = static_cast<wxKeyEvent&>(event);
         if (key.ControlDown() || key.GetKeyCode() == WXK_ESCAPE) {
             pHauptfenster->on_key_down(key);
-            return Event_Ignore;
+            // A key the main window took is done: the toolkit would otherwise
+            // make a character of it for the focused window, and a text page's
+            // directory runs Ctrl+Z, Ctrl+Y and Ctrl+V again from its characters.
+            return key.GetSkipped() ? Event_Ignore : Event_Processed;
         }
     } else if (type == wxEVT_KEY_UP && pHauptfenster) {
         pHauptfenster->forward_key_up(static_cast<wxKeyEvent&>(event));

@@ -621,6 +621,8 @@ bool Seiteneditor::on_key_down(const Tasteneingabe& taste)
 {
     const int key = taste.Code;
     const bool ctrl = taste.Strg;
+    // Undo and redo are taken whether or not a step was there to take.
+    const bool schritt = ctrl && (key == 'Z' || key == 'Y');
     if (ctrl && key == 'Z') {
         liste()->undo();
         redraw_all(zustand().Shift_gedrueckt, false);
@@ -663,7 +665,7 @@ bool Seiteneditor::on_key_down(const Tasteneingabe& taste)
         return true;
     }
     if (!S)
-        return false;
+        return schritt;
     // With Ctrl the arrows resize, and only objects whose four edges are free.
     const bool groesse = ctrl && S->get_Position_mode() == 1;
     switch (key) {
@@ -714,7 +716,7 @@ bool Seiteneditor::on_key_down(const Tasteneingabe& taste)
         draw_overlay_layer(zustand().Shift_gedrueckt, false);
         break;
     }
-    default: return false;
+    default: return schritt;
     }
     return true;
 }

@@ -162,10 +162,15 @@ void Hauptfenster_mein::on_key_down(wxKeyEvent& event)
         m_format->stop();
     else if (taste == WXK_ESCAPE)
         ziel = editor_von(get_aktuelle_Seite());
-    if (ziel) {
-        ziel->on_key_down(Tasteneingabe_aus(event));
-        event.Skip();
-    }
+    if (!ziel)
+        return;
+    // A row picked in the directory just before is the one the key acts on.
+    if (auto* verzeichnis = dynamic_cast<ObjVerzCtrl*>(ziel->get_ObjVerz_Fenster()))
+        verzeichnis->apply_pending();
+    // The page's command is one per key press: a key the page took is not
+    // handed on (the directory's own keys would run it again).
+    const bool genommen = ziel->on_key_down(Tasteneingabe_aus(event));
+    event.Skip(!(genommen && strg));
 }
 
 void Hauptfenster_mein::forward_key_up(wxKeyEvent& event)
