@@ -344,7 +344,8 @@ Dropergebnis Seitendrop::merge(Objekt* obj, Objekt* ziel, int index)
     Objektliste::delete_Objekte(obj);
     marked_Ziel = -1;
     marked_Ziel_Wert = false;
-    seite->redraw_all(seite->get_Editorzustand().Raster, true);
+    // The keys go on where the drop went, as after a drop that places.
+    redraw_and_focus();
     return Dropergebnis::Keins;
 }
 

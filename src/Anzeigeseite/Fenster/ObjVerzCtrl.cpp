@@ -374,15 +374,21 @@ void ObjVerzCtrl::on_editing_done(wxDataViewEvent& event)
 void ObjVerzCtrl::on_update_ui(wxUpdateUIEvent& event)
 {
     const wxDataViewItem item = m_dataview->GetSelection();
-    if (!item.IsOk()) {
-        event.Enable(false);
-        return;
+    bool an = false;
+    if (item.IsOk()) {
+        switch (event.GetId()) {
+        case wxID_UP: an = m_model->can_move_up(item); break;
+        case wxID_DOWN: an = m_model->can_move_down(item); break;
+        default: an = !m_model->IsContainer(item);
+        }
     }
-    switch (event.GetId()) {
-    case wxID_UP: event.Enable(m_model->can_move_up(item)); break;
-    case wxID_DOWN: event.Enable(m_model->can_move_down(item)); break;
-    default: event.Enable(!m_model->IsContainer(item));
-    }
+    // A button that goes off while it has the keyboard (a row moved to the
+    // end, the last row deleted) would leave it with no window: the rows take
+    // it first, so that the page's keys go on working.
+    auto* knopf = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (!an && knopf && knopf != m_dataview && knopf->HasFocus())
+        m_dataview->SetFocus();
+    event.Enable(an);
 }
 
 void ObjVerzCtrl::on_button(wxCommandEvent& event)

@@ -97,20 +97,19 @@ TEST_F(Seitentasten, CtrlZUndoesOnATextPageWhileItsDirectoryHasTheKeyboard)
     pump_events();
     wxWindow* verzeichnis = dynamic_cast<ObjVerzCtrl*>(hvtest::Testeditor(*seite)->get_ObjVerz_Fenster());
     ASSERT_TRUE(verzeichnis && verzeichnis->IsShownOnScreen());
-    wxWindow* knopf = nullptr;  // the first of its buttons, the one that moves a row up
+    // Its delete button, which is on while a row is selected (a button that is off
+    // hands the keyboard to the rows).
+    wxWindow* knopf = dynamic_cast<wxButton*>(verzeichnis->FindWindow(wxID_DELETE));
     wxWindow* zeilen = nullptr;
-    for (wxWindow* k : verzeichnis->GetChildren()) {
-        if (!knopf && dynamic_cast<wxButton*>(k))
-            knopf = k;
+    for (wxWindow* k : verzeichnis->GetChildren())
         if (dynamic_cast<wxDataViewCtrl*>(k))
             zeilen = k;
-    }
     ASSERT_TRUE(knopf && zeilen);
     const struct
     {
         const char* name;
         wxWindow* fokus;
-    } faelle[] = {{"the up button", knopf}, {"the rows", zeilen}};
+    } faelle[] = {{"the delete button", knopf}, {"the rows", zeilen}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Objektliste* liste = seite->get_aktuelle_Liste();
