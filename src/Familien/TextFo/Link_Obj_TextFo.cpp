@@ -90,3 +90,14 @@ wxString Link_Obj_TextFo::get_ObjVerz_ObjTypStr()
 {
     return uebersetzt("Link");
 }
+
+wxString Link_Obj_TextFo::get_ObjVerz_ObjInfoStr()
+{
+    // The name a line without a target carries is in the language of the session
+    // that named it ("Link Fläche" from a German one), and a line fresh from the
+    // tree keeps the tree's "Link" until the page's link update renames it: the
+    // column reads one text for all of them.
+    if (Ziel == -1)
+        return uebersetzt("Link");
+    return Bezeichnung;
+}

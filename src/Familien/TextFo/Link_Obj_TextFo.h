@@ -26,9 +26,12 @@ public:
     void fill_export_record(std::vector<TextFoExportRecord>& records,
                             GlobaleEinstellungen* einstellungen) override;
     bool has_Menuepunkt(Menuepunkt punkt) override;
-    // Info as the text line's; type "Link". The name column is the text, 34
-    // characters as the link record keeps (its composition says so).
+    // Type "Link"; info the target page's name, and for a line without a
+    // target "Link" in the window's language, whatever name a file or the last
+    // link update left. The name column is the text, 34 characters as the link
+    // record keeps (its composition says so).
     wxString get_ObjVerz_ObjTypStr() override;
+    wxString get_ObjVerz_ObjInfoStr() override;
     ZUSAMMENSETZUNG_NAMENSSPALTE_DEKLARATIONEN;
     Linkart get_Linkart() const override { return TEXTSEITEN_LINK; }
 

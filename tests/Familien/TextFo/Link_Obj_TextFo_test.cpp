@@ -155,11 +155,14 @@ TEST(LinkTextzeile, MenuDirectoryAndCopies)
     EXPECT_EQ(l.Text, "Neu");
     EXPECT_EQ(l.Bezeichnung, "Ziel");
     EXPECT_EQ(l.get_ObjVerz_Name(), "Neu");
-    EXPECT_EQ(l.get_ObjVerz_ObjInfoStr(), "Ziel");
+    // Without a target the info is the fresh line's "Link", whatever its name;
+    // with one it is the name the link update gives it, the target page's.
+    EXPECT_EQ(l.get_ObjVerz_ObjInfoStr(), "Link");
     EXPECT_EQ(l.get_ObjVerz_NameLength(), 34);
     EXPECT_TRUE(l.has_Editable_ObjVerz_Name());
 
     l.Ziel = 2;
+    EXPECT_EQ(l.get_ObjVerz_ObjInfoStr(), "Ziel");
     l.Berechtigung = 3;
     Objekt* tail = nullptr;
     l.copy_to(tail);

@@ -4,14 +4,19 @@
 // when a page is shown again, and that switching pages leaves one directory.
 #include <gtest/gtest.h>
 #include "hauptfenster_testhilfen.h"
+#include "../../Trees/zieh_testhilfen.h"
 #include "Anzeigeseite/Fenster/ObjVerzCtrl.h"
 #include "Anzeigeseite/Fenster/ObjVerzModel.h"
+#include "Anzeigeseite/Fenster/AnzeigeseiteDropTarget.h"
 #include "Anzeigeseite/Fenster/Seitenfenster.h"
+#include "Familien/TextFo/Link_Obj_TextFo.h"
 #include "Hauptfenster/Eigene/Seitenliste.h"
+#include "LirvoApp.h"
 #include <wx/bmpbuttn.h>
 #include <wx/listctrl.h>
 #include <wx/splitter.h>
 #include <wx/utils.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -335,6 +340,59 @@ TEST_F(Objektverzeichnis, AShownPageThatGoesLeavesNoDirectoryOfItsOwn)
     sammle_Verzeichnisse(w, alle);
     EXPECT_TRUE(alle.empty());
     EXPECT_FALSE(w->teile().splitter_Seite->IsSplit());
+}
+
+// A link line without a target reads in the Info column what one fresh from the
+// tree reads, in the window's language, whatever name its file or the page's link
+// update gave it; a line with a target reads the target page's name.
+TEST_F(Objektverzeichnis, ALinkLineReadsInInfoWhatAFreshOneReadsInTheWindowsLanguage)
+{
+    const std::string textseiten =
+        "<Seite_0 Typ=\"TextFo_Seite\" Name=\"Menue\" SeitenNr=\"1\" UID=\"1\"><Objekte>"
+        "<Objekt_0 Objekt_Typ=\"Link_Obj_TextFo\" Bezeichnung=\"Link Fläche\" Text=\"Weiter\" Ziel=\"-1\"/>"
+        "<Objekt_1 Objekt_Typ=\"Link_Obj_TextFo\" Bezeichnung=\"Kessel\" Text=\"Zum Kessel\" Ziel=\"2\"/>"
+        "</Objekte></Seite_0>"
+        "<Seite_1 Typ=\"TextFo_Seite\" Name=\"Kessel\" SeitenNr=\"2\" UID=\"2\"><Objekte/></Seite_1>";
+    const std::string datei = "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/>"
+                              "<Netzwerk_Einstellungen/><datFiles/><Seiten>" +
+                              textseiten + "</Seiten></HV-Lirvo>";
+    const struct
+    {
+        const char* sprache;
+        const char* link;  // what the tree's fresh link line reads
+    } faelle[] = {{"en", "Link"}, {"es", "Enlace"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        std::unique_ptr<wxLocale> katalog = load_catalogs(f.sprache, wxString(HV_DATA_DIR) + "/");
+        w->Destroy();
+        hvtest::pump_events();
+        tmp.write("cfg/user.ini", std::string("lang=") + f.sprache + "\nexport_on_save=0\n");
+        Registry::set_file_paths(tmp.file("cfg/user.ini"), tmp.file("cfg/system.ini"));
+        neues_Fenster();
+        ASSERT_TRUE(w->open_Projekt(tmp.write(std::string("p/") + f.sprache + "/Anlage.xml", datei), false));
+        zeige(0);
+        ObjVerzCtrl* v = gezeigtes();
+        ASSERT_TRUE(v);
+        EXPECT_EQ(spalte(v, 2), (V{f.link, "Kessel"}));
+
+        // The tree's link line dropped on the page reads so at once, and still after
+        // the page's link update (which names it as a line without target).
+        myTrees* baum = projekt()->get_Tree_by_index(aktuelle()->get_Tree_Typ());
+        ASSERT_TRUE(baum);
+        Link_Obj_TextFo* prototyp = nullptr;
+        Kinderlauf c;
+        for (Katalogitem k = baum->GetFirstChild(baum->GetRootItem(), c); k.IsOk() && !prototyp;
+             k = baum->GetNextChild(baum->GetRootItem(), c))
+            prototyp = dynamic_cast<Link_Obj_TextFo*>(baum->get_Objekt(k));
+        ASSERT_TRUE(prototyp);
+        EXPECT_EQ(utf8(prototyp->get_Bezeichnung()), f.link);
+        auto* ziel = dynamic_cast<AnzeigeseiteDropTarget*>(hvtest::fenster_von(aktuelle())->GetDropTarget());
+        ASSERT_TRUE(ziel);
+        baumtest::lasse_fallen(*ziel, prototyp, 10, 10);
+        EXPECT_EQ(spalte(v, 2), (V{f.link, "Kessel", f.link}));
+        seiten()->update_Links();
+        EXPECT_EQ(spalte(v, 2), (V{f.link, "Kessel", f.link}));
+    }
 }
 
 }  // namespace
