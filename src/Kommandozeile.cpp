@@ -228,11 +228,13 @@ int load_save(const wxString& path, bool autoconvert)
     // The project model has no window to tell.
     Projektverwaltung projekte(nullptr, nullptr);
     bool saved = false;
+    // The folders the settings keep are full names, as the window's are.
+    const wxString voll = Projektverwaltung::volle_Projektdatei(path);
     try {
         if (!autoconvert && projekte.find_Projekt(path) >= 0)
             return 1;
         if (!autoconvert)
-            Registry().write_string("lastXML_laden", wxFileName(path).GetPath());
+            Registry().write_string("lastXML_laden", wxFileName(voll).GetPath());
         const int position = projekte.load_Projekt(path, nullptr, autoconvert);
         if (Projektverwaltung::hat_alte_Linkberechtigungen())
             frage_Linkberechtigungen(projekte, position, nullptr);
@@ -247,7 +249,7 @@ int load_save(const wxString& path, bool autoconvert)
             erste->redraw_all(false, false);
         }
         if (!autoconvert)
-            LetzteProjekte().add_Projekt(path, nullptr);
+            LetzteProjekte().add_Projekt(voll, nullptr);
         bool export_fehlgeschlagen = false;
         saved = p && speichere_mit_Export(projekte, -1, nullptr, [&](int befehl) {
                     export_fehlgeschlagen = !Exportbefehle::exportiere_Projekt(projekte, befehl, nullptr);

@@ -47,9 +47,17 @@ wxString Projektverwaltung::get_Projekt_Name(int position) const
     return Temp_Projekt->get_Name();
 }
 
+wxString Projektverwaltung::volle_Projektdatei(const wxString& datei)
+{
+    wxFileName fn(datei);
+    fn.MakeAbsolute();
+    return fn.GetFullPath();
+}
+
 int Projektverwaltung::add_Projekt(const wxString& pfad, bool mit_Hintergrund)
 {
-    wxFileName fn(pfad);
+    // The project folder is the file's folder: a bare name's is the working folder.
+    wxFileName fn(volle_Projektdatei(pfad));
     if (fn.GetExt().Lower() == "xml")
         fn.ClearExt();
     // The name as given (a name with dots keeps them).
@@ -136,12 +144,12 @@ bool Projektverwaltung::save_Projekt(int position, Fortschrittsgeber* fortschrit
 int Projektverwaltung::load_Projekt(const wxString& datei, Fortschrittsgeber* fortschritt, bool automatisch)
 {
     Registry().write_string("update_link_berechtigung", "0");
-    const wxFileName fn(datei);
+    const wxString voll = volle_Projektdatei(datei);
     // The load composes the background from the file's settings (a failed
     // load removes the project), so the default one is not composed first.
-    const int position = add_Projekt(fn.GetFullPath(), false);
+    const int position = add_Projekt(voll, false);
     try {
-        get_Projekt(position)->load_xml(datei, fortschritt, automatisch);
+        get_Projekt(position)->load_xml(voll, fortschritt, automatisch);
     } catch (const wxArrayString&) {
         remove_Projekt(position);
         throw;

@@ -35,8 +35,9 @@ public:
     Projektverwaltung& operator=(const Projektverwaltung&) = delete;
 
     // Creates a project for the path (folder and name, with or without ".xml"
-    // — a final ".xml" is dropped), appends it and makes it current. Without
-    // `mit_Hintergrund` the project's load composes its background.
+    // — a final ".xml" is dropped; a relative path lies in the working folder),
+    // appends it and makes it current. Without `mit_Hintergrund` the project's
+    // load composes its background.
     int add_Projekt(const wxString& pfad, bool mit_Hintergrund = true);
     int count_Projekte() const;
     // Null at or past the end; a negative position gives the first project.
@@ -51,6 +52,9 @@ public:
     // project again and throws the list of messages (wxArrayString) on. The
     // progress goes to `fortschritt` (null: none).
     int load_Projekt(const wxString& datei, Fortschrittsgeber* fortschritt, bool automatisch);
+    // The project file's full name: a relative one is taken in the working
+    // folder, where its project folder lies.
+    static wxString volle_Projektdatei(const wxString& datei);
     // Older files may give links a permission level no longer offered (neither
     // 0 nor 3): the links of the project at a position that have one, page by
     // page, for the question whether each gets a password instead.

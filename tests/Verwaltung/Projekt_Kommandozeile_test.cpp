@@ -98,15 +98,23 @@ struct Lauf
     int status;  // 124: the run did not end within the limit
     std::string err;
 };
+std::string q(const wxString& s) { return "'" + s.utf8_string() + "'"; }
+
+// Runs the program with these arguments in the working folder `ordner`, its
+// standard input read from `eingabe`, under a time limit.
+Lauf starte(const hvtest::TempDir& home, const wxString& ordner, const std::string& argumente,
+            const wxString& eingabe = "/dev/null")
+{
+    const std::string cmd = "cd " + q(ordner) + " && HOME=" + q(home.path()) + " timeout 60 '" HV_BIN_DIR
+                            "/HV-Vazarizi' " + argumente + " 2>" + q(home.file("err.txt")) + " <" + q(eingabe);
+    const int rc = std::system(cmd.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, hvtest::read_file(home.file("err.txt"))};
+}
+
 // Runs the program with "--load_save" (and "-c") on a project, under a time limit.
 Lauf lade_speichere(const hvtest::TempDir& home, const wxString& datei, bool autoconvert)
 {
-    const std::string cmd = "HOME='" + std::string(home.path().utf8_str()) + "' timeout 60 '" HV_BIN_DIR
-                            "/HV-Vazarizi' " + (autoconvert ? "-c " : "") + "--load_save '" +
-                            std::string(datei.utf8_str()) + "' 2>'" + std::string(home.file("err.txt").utf8_str()) +
-                            "' </dev/null";
-    const int rc = std::system(cmd.c_str());
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, hvtest::read_file(home.file("err.txt"))};
+    return starte(home, home.path(), std::string(autoconvert ? "-c " : "") + "--load_save " + q(datei));
 }
 
 // A project file with these function data entries and pages.
@@ -489,6 +497,60 @@ TEST(ProjektKommandozeile, LoadSaveBoundsExtremeCoordinatesBeforeDrawing)
         {ecke, gegenecke},
     };
     EXPECT_EQ(gelesen, erwartet) << r.err;
+}
+
+// A project named without its folder, the commonest batch call, lies in the
+// working folder: its function data are found in the folder's "HV-Vazarizi",
+// the save makes its backup and folders there, and the settings keep the full
+// names, as for a project named with its folder.
+TEST(ProjektKommandozeile, LoadSaveOfABareNameTakesTheWorkingFolder)
+{
+    struct Fall
+    {
+        const char* ordner;  // the working folder, below the home
+        const char* argumente;
+    };
+    const Fall faelle[] = {
+        {"Anlage", "-c --load_save Anlage.xml"},
+        {"Anlage", "-ls Anlage.xml"},
+        {"Anlage", "-ls ./Anlage.xml"},
+        {".", "-ls Anlage/Anlage.xml"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente);
+        hvtest::TempDir home;
+        home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+        DatFixture fx;
+        wxString fehler;
+        ASSERT_TRUE(lese_DatFixture("device 142\nversion 7\nu32 256 0x210\nu8 25264 5\n", fx, fehler)) << fehler;
+        ASSERT_TRUE(wxFileName::Mkdir(home.file("Anlage/HV-Vazarizi"), 0777, wxPATH_MKDIR_FULL));
+        ASSERT_TRUE(schreibe_DatFixture(fx, home.file("Anlage/HV-Vazarizi/Regler.dat"), fehler)) << fehler;
+        const wxString datei = home.write(
+            "Anlage/Anlage.xml",
+            projekt("<maxdatFiles max_numb_dat=\"1\"/><dat_File_0 Datei=\"Regler.dat\" dat_numb=\"1\" dev_id=\"142\"/>",
+                    ""));
+        const Lauf r = starte(home, home.file(f.ordner), f.argumente);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        const std::string gespeichert = hvtest::read_file(datei);
+        EXPECT_NE(gespeichert.find(" Pfad=\"" + home.file("Anlage/Anlage").utf8_string() + "\" "), std::string::npos)
+            << gespeichert;
+        // The function data were found in the project's folder.
+        EXPECT_NE(gespeichert.find(" Datei=\"" + home.file("Anlage/HV-Vazarizi/Regler.dat").utf8_string() + "\" "),
+                  std::string::npos)
+            << gespeichert;
+        EXPECT_TRUE(wxDirExists(home.file("Anlage/HV-Vazarizi/Symbols")));
+        wxArrayString kopien;
+        wxDir::GetAllFiles(home.file("Anlage/Backup"), &kopien, "Anlage.xml");
+        EXPECT_EQ(kopien.size(), 1u);
+        const std::string einstellungen = hvtest::read_file(home.file(".HV-Vazarizi"));
+        if (std::strncmp(f.argumente, "-c ", 3) != 0) {
+            EXPECT_NE(einstellungen.find("\nlastXML_laden=" + home.file("Anlage").utf8_string() + "\n"),
+                      std::string::npos)
+                << einstellungen;
+            EXPECT_NE(einstellungen.find("\nfile1=" + datei.utf8_string() + "\n"), std::string::npos) << einstellungen;
+        }
+    }
 }
 
 }  // namespace Projekt_Kommandozeile_test

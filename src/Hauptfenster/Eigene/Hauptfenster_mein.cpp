@@ -372,8 +372,10 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
                           this);
         return false;
     }
+    // The folders the settings keep are full names: a bare name lies in the working folder.
+    const wxString voll = Projektverwaltung::volle_Projektdatei(path);
     if (!autoconvert)
-        Registry().write_string("lastXML_laden", wxFileName(path).GetPath());
+        Registry().write_string("lastXML_laden", wxFileName(voll).GetPath());
     wxBusyCursor warten;
     // Only the canvas waits while the file loads: the messages of the load
     // stand over the rest of the window as it was.
@@ -415,7 +417,7 @@ bool Hauptfenster_mein::open_Projekt(const wxString& path, bool autoconvert)
     if (m_listSeiten->GetItemCount() > 1)
         markiere_Seitenlisteneintrag(1);
     if (!autoconvert)
-        LetzteProjekte().add_Projekt(path, m_menuDatei);
+        LetzteProjekte().add_Projekt(voll, m_menuDatei);
     return true;
 }
 
