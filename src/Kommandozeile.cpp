@@ -10,6 +10,7 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Verwaltung/Seitenverwaltung.h"
 #include "DalvinDatDatei/DatDatei.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/Meldungsbox.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Konstanten.h"
@@ -270,6 +271,12 @@ int load_save(const wxString& path, bool autoconvert)
 
 int generate_txt(const wxString& path)
 {
+    // The listing is written beside the name given, which must lead to a file of a folder.
+    const wxString abgelehnt = pruefe_Dateiort(path);
+    if (!abgelehnt.empty()) {
+        std::fprintf(stderr, "HV-Vazarizi: %s\n", static_cast<const char*>(abgelehnt.utf8_str()));
+        return 1;
+    }
     // The listing needs no window; the caller's mode is back when it is written.
     const bool ohne_fenster_vorher = is_ohne_Fenster();
     set_ohne_Fenster(true);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace Kommandozeile_guitest {
 
@@ -161,6 +162,16 @@ TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
             put_u32(b, 40, laenge / 2);
         },
         "regler_kurz");
+    // A name that leads to standard input through /proc: a listing beside it
+    // would stand for a file never read.
+    const auto dat_durch_proc = [&gut](const hvtest::TempDir& h) {
+        const wxString link = h.file("regler_stdin");
+        if (::symlink("/proc/self/fd/0", link.fn_str()) != 0)
+            ADD_FAILURE() << "symlink";
+        return "-g " + q(link) + " <" + q(h.write("eingabe.dat", std::string(gut.begin(), gut.end())));
+    };
+    const std::string durch_proc = "/regler_stdin wird nicht geöffnet: ihr Name führt über /dev oder /proc, wo "
+                                   "Geräte und Prozesse stehen, keine Dateien eines Ordners.\n";
     const Fall faelle[] = {
         {"missing project",
          [](const hvtest::TempDir& h) { return "-ls " + q(h.file("fehlt.xml")); },
@@ -199,6 +210,7 @@ TEST(CommandLineRun, ExitStatusAndMessagePerOutcome)
         {"-g compressed stream that does not inflate", kein_zlib, false, 1, {fehlerhaft("regler_zlib")}},
         {"-g compressed, a declared size of 4 GiB", vier_GiB, false, 1, {fehlerhaft("regler_4g")}},
         {"-g compressed stream cut short", abgeschnitten, false, 1, {fehlerhaft("regler_kurz")}},
+        {"-g through /proc to standard input", dat_durch_proc, false, 1, {"HV-Vazarizi: Die Datei /", durch_proc}},
     };
     for (const Fall& f : faelle) {
         hvtest::TempDir home;

@@ -1,8 +1,13 @@
 #include "Basis/Dateizugang.h"
+#include "Basis/uebersetzt.h"
 #include <wx/arrstr.h>
+#include <wx/filename.h>
 #include <wx/mstream.h>
 #include <wx/thread.h>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -266,6 +271,61 @@ bool lade_Bild(wxImage& bild, const wxString& pfad, wxBitmapType typ, int index)
 bool lade_Bild_mit_Datei(wxImage& bild, const wxString& pfad, std::string& inhalt)
 {
     return lade_Bild_aus(bild, pfad, inhalt, wxBITMAP_TYPE_ANY, -1);
+}
+
+namespace {
+bool in_Systemordner(const std::string& pfad)
+{
+    for (const char* ordner : {"/dev", "/proc"}) {
+        const size_t n = std::strlen(ordner);
+        if (pfad.compare(0, n, ordner) == 0 && (pfad.size() == n || pfad[n] == '/'))
+            return true;
+    }
+    return false;
+}
+
+// Follows the name link by link, each folder on the way taken as the system
+// resolves it: true when a name or a folder on the way lies in /dev or /proc.
+bool fuehrt_ueber_Systemordner(std::string pfad)
+{
+    // The system gives up on longer chains of links, and so does the open.
+    for (int schritt = 0; schritt < 40 && !pfad.empty(); ++schritt) {
+        if (in_Systemordner(pfad))
+            return true;
+        const size_t schnitt = pfad.rfind('/');
+        const std::string name = pfad.substr(schnitt + 1);
+        char* echt = ::realpath(schnitt == 0 ? "/" : pfad.substr(0, schnitt).c_str(), nullptr);
+        if (!echt)
+            return false;  // no such folder: the open fails on its own
+        std::string ordner(echt);
+        std::free(echt);
+        if (in_Systemordner(ordner))
+            return true;
+        if (ordner != "/")
+            ordner += '/';
+        struct stat st;
+        if (name.empty() || ::lstat((ordner + name).c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return false;
+        char ziel[PATH_MAX];
+        const ssize_t n = ::readlink((ordner + name).c_str(), ziel, sizeof ziel);
+        if (n <= 0 || size_t(n) >= sizeof ziel)
+            return false;
+        pfad = ziel[0] == '/' ? std::string(ziel, size_t(n)) : ordner + std::string(ziel, size_t(n));
+    }
+    return false;
+}
+}  // namespace
+
+wxString pruefe_Dateiort(const wxString& pfad)
+{
+    wxFileName voll(pfad);
+    voll.MakeAbsolute();
+    const wxCharBuffer bytes = systempfad(voll.GetFullPath());
+    if (!bytes.data() || !fuehrt_ueber_Systemordner(bytes.data()))
+        return wxString();
+    return wxString::Format(uebersetzt("Die Datei %s wird nicht geöffnet: ihr Name führt über /dev oder /proc, "
+                                       "wo Geräte und Prozesse stehen, keine Dateien eines Ordners."),
+                            pfad);
 }
 
 namespace {

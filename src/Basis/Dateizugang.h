@@ -62,6 +62,14 @@ bool lade_Bild(wxImage& bild, const wxString& pfad, wxBitmapType typ = wxBITMAP_
 // The same of any type, the file's bytes left in `inhalt`.
 bool lade_Bild_mit_Datei(wxImage& bild, const wxString& pfad, std::string& inhalt);
 
+// Empty when the name leads to a file of a folder; else the message why the
+// file is not opened: the name, or a symbolic link on the way to its file,
+// lies in /dev or /proc, whose entries are the system's devices and processes
+// (standard input among them). What the program makes beside such a name (a
+// project folder, a listing) would land among them, or beside a link that
+// stands for another file than the one read.
+wxString pruefe_Dateiort(const wxString& pfad);
+
 // True when the name is a symbolic link (whatever it points to).
 bool ist_Verweis(const wxString& pfad);
 // True when the name itself is a folder: a symbolic link to one is not.

@@ -1,5 +1,7 @@
 #include "Verwaltung/Projektverwaltung.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/Kette.h"
+#include "Basis/uebersetzt.h"
 #include "Verwaltung/Projekt.h"
 #include "Verwaltung/Hauptfensterdienste.h"
 #include "Objekt/Objektfaehigkeiten.h"
@@ -145,6 +147,19 @@ int Projektverwaltung::load_Projekt(const wxString& datei, Fortschrittsgeber* fo
 {
     Registry().write_string("update_link_berechtigung", "0");
     const wxString voll = volle_Projektdatei(datei);
+    // No project folder is made beside a name among the system's devices and
+    // processes; and a save writes <name>.xml with the project's folders beside
+    // it, so a file of another name would stay as it was while a new one is made.
+    wxString abgelehnt = pruefe_Dateiort(datei);
+    if (abgelehnt.empty() && wxFileName(voll).GetExt() != "xml")
+        abgelehnt = wxString::Format(uebersetzt("Die Datei %s wird nicht als Projekt geöffnet: ein Projekt wird in "
+                                                "einer Datei gespeichert, deren Name auf \".xml\" endet."),
+                                     datei);
+    if (!abgelehnt.empty()) {
+        wxArrayString a;
+        a.Add(abgelehnt);
+        throw a;
+    }
     // The load composes the background from the file's settings (a failed
     // load removes the project), so the default one is not composed first.
     const int position = add_Projekt(voll, false);

@@ -50,7 +50,9 @@ public:
     void remove_all_Projekte();
     // Opens a project file; the new project is current. Any failure removes the
     // project again and throws the list of messages (wxArrayString) on. The
-    // progress goes to `fortschritt` (null: none).
+    // progress goes to `fortschritt` (null: none). A file the project would not
+    // be saved under (a name without ".xml") and one reached through /dev or
+    // /proc are refused before anything is read.
     int load_Projekt(const wxString& datei, Fortschrittsgeber* fortschritt, bool automatisch);
     // The project file's full name: a relative one is taken in the working
     // folder, where its project folder lies.

@@ -4,9 +4,13 @@
 #include "DalvinDatDatei/DatFixture.h"
 #include "support/seitenfolge_xml.h"
 #include "support/temp_dir.h"
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -550,6 +554,83 @@ TEST(ProjektKommandozeile, LoadSaveOfABareNameTakesTheWorkingFolder)
                 << einstellungen;
             EXPECT_NE(einstellungen.find("\nfile1=" + datei.utf8_string() + "\n"), std::string::npos) << einstellungen;
         }
+    }
+}
+
+// A batch run saves the file it was given or none: a name the save would not
+// write back (without ".xml", which the save adds) and a name that leads
+// through /dev or /proc (standard input under its own name or a link to it,
+// whose save would make the project's folders there or beside the link) are
+// refused before anything is read, the reason on standard error, status 1;
+// nothing is written beside the name.
+TEST(ProjektKommandozeile, LoadSaveRefusesANameItWouldNotSaveUnder)
+{
+    const std::string inhalt = projekt("", "");
+    struct Fall
+    {
+        const char* name;
+        std::function<wxString(const hvtest::TempDir&)> vorbereiten;  // the name given, in the folder d
+        const char* grund;  // after "Die Datei <name> wird nicht "
+    };
+    const char* const ohne_xml = "als Projekt geöffnet: ein Projekt wird in einer Datei gespeichert, deren Name auf "
+                                 "\".xml\" endet.";
+    const char* const system = "geöffnet: ihr Name führt über /dev oder /proc, wo Geräte und Prozesse stehen, keine "
+                               "Dateien eines Ordners.";
+    const auto datei = [&inhalt](const char* name) {
+        return [&inhalt, name](const hvtest::TempDir& h) {
+            h.write(wxString("d/") + name, inhalt);
+            return wxString(name);
+        };
+    };
+    const auto verweis = [](const char* ziel) {
+        return [ziel](const hvtest::TempDir& h) {
+            if (::symlink(ziel, h.file("d/p.xml").fn_str()) != 0)
+                ADD_FAILURE() << "symlink " << ziel;
+            return wxString("p.xml");
+        };
+    };
+    const Fall faelle[] = {
+        {"no extension", datei("proj"), ohne_xml},
+        {"upper-case extension", datei("P.XML"), ohne_xml},
+        {"standard input", [](const hvtest::TempDir&) { return wxString("/dev/stdin"); }, system},
+        {"a link to standard input", verweis("/dev/stdin"), system},
+        {"a link to the process's descriptor", verweis("/proc/self/fd/0"), system},
+    };
+    // The folder's entries with their kinds and contents.
+    const auto stand = [](const wxString& ordner) {
+        std::vector<std::string> eintraege;
+        wxDir d(ordner);
+        wxString name;
+        for (bool ok = d.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); ok;
+             ok = d.GetNext(&name)) {
+            const wxString pfad = ordner + "/" + name;
+            struct stat st;
+            const bool gelesen = ::lstat(pfad.fn_str(), &st) == 0;
+            eintraege.push_back(name.utf8_string() + (!gelesen             ? " ?"
+                                                      : S_ISLNK(st.st_mode) ? " link"
+                                                      : S_ISDIR(st.st_mode) ? " folder"
+                                                                            : " " + hvtest::read_file(pfad)));
+        }
+        std::sort(eintraege.begin(), eintraege.end());
+        return eintraege;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        hvtest::TempDir home;
+        home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+        const wxString eingabe = home.write("eingabe.xml", inhalt);
+        ASSERT_TRUE(wxFileName::Mkdir(home.file("d"), 0777, wxPATH_MKDIR_FULL));
+        const wxString name = f.vorbereiten(home);
+        const std::vector<std::string> vorher = stand(home.file("d"));
+        const Lauf r = starte(home, home.file("d"), "-ls " + q(name), eingabe);
+        EXPECT_EQ(r.status, 1);
+        const std::string n = name.utf8_string();
+        EXPECT_EQ(r.err, "HV-Vazarizi: open_Projekt " + n + ": Die Datei " + n + " wird nicht " + f.grund +
+                             "\nHV-Vazarizi: " + n + " was not opened and saved.\n");
+        EXPECT_EQ(stand(home.file("d")), vorher);
+        EXPECT_EQ(hvtest::read_file(eingabe), inhalt);
+        for (const char* daneben : {"/dev/stdin.xml", "/dev/Backup", "/dev/HV-Vazarizi"})
+            EXPECT_FALSE(wxFileName::Exists(daneben)) << daneben;
     }
 }
 
