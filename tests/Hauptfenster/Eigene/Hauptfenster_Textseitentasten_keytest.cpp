@@ -85,11 +85,23 @@ protected:
         ASSERT_TRUE(knopf && knopf->IsEnabled());
         w->Raise();
         pump_events(1);
-        const wxRect r = knopf->GetScreenRect();
-        tasten.MouseMove(r.GetPosition() + wxPoint(r.width / 2, r.height / 2));
-        pump_events(1);
+        // The pointer goes to the button's middle as the button stands once the
+        // window has settled, and the toolkit has seen it arrive there before the
+        // press: a click at a place the layout has just left goes nowhere.
+        ASSERT_TRUE(warte_bis([&] {
+            const wxRect r = knopf->GetScreenRect();
+            const wxPoint mitte = r.GetPosition() + wxPoint(r.width / 2, r.height / 2);
+            if (wxGetMousePosition() != mitte) {
+                tasten.MouseMove(mitte);
+                return false;
+            }
+            return wxFindWindowAtPoint(mitte) == knopf;
+        })) << "the pointer never reached the button";
+        pump_events(3);
         const int schritte = TL()->count_Undo();
-        tasten.MouseClick();
+        tasten.MouseDown();
+        pump_events(1);
+        tasten.MouseUp();
         ASSERT_TRUE(warte_bis([&] { return TL()->count_Undo() > schritte; })) << "the click did nothing";
         // The buttons follow the rows at the idle moments after the click.
         ASSERT_TRUE(warte_bis([&] { return !knopf->IsEnabled(); })) << "the button stayed on";
