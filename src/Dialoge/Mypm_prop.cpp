@@ -125,5 +125,8 @@ void Mypm_prop::on_grid_changed(wxPropertyGridEvent&)
 
 void Mypm_prop::on_ok(wxCommandEvent&)
 {
-    EndModal(wxID_OK);
+    // As the toolkit's own OK: validating the windows takes what is typed
+    // into the grid's open row.
+    if (Validate())
+        EndModal(wxID_OK);
 }

@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
 #include <wx/dialog.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -16,6 +17,30 @@ wxFlexGridSizer* Dialograster(int zeilen, int spalten, int wachsend)
     auto* g = Freiraster(zeilen, spalten);
     g->AddGrowableCol(wachsend);
     return g;
+}
+
+namespace {
+// Commits the grid's open editor when the dialog validates its windows.
+class Zeileneingabe : public wxValidator
+{
+public:
+    wxObject* Clone() const override { return new Zeileneingabe(); }
+    bool Validate(wxWindow*) override
+    {
+        auto* grid = wxDynamicCast(GetWindow(), wxPropertyGrid);
+        return !grid || grid->CommitChangesFromEditor();
+    }
+    bool TransferToWindow() override { return true; }
+    bool TransferFromWindow() override { return true; }
+};
+}  // namespace
+
+wxPropertyGrid* Eigenschaftsraster(wxWindow* eltern, const wxSize& groesse)
+{
+    auto* grid = new wxPropertyGrid(eltern, wxID_ANY, wxDefaultPosition, groesse, wxPG_HIDE_MARGIN | wxBORDER_SIMPLE,
+                                    "wxPropertyGrid");
+    grid->SetValidator(Zeileneingabe());
+    return grid;
 }
 
 wxChoice* Ausrichtungswahl(wxWindow* eltern)

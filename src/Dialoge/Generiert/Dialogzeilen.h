@@ -1,14 +1,17 @@
 #pragma once
 // The rows the generated property dialogs share: the flexible grid they lay
 // their rows in, the text alignment choice, a colour row with its
-// "transparent" box, and the closing OK and Cancel row with the dialog
-// fitted to its sizer. The button dialogs' parts are in Knopfdialog_Layout.
+// "transparent" box, the grid of property rows, and the closing OK and
+// Cancel row with the dialog fitted to its sizer. The button dialogs' parts
+// are in Knopfdialog_Layout.
+#include <wx/gdicmn.h>
 class wxButton;
 class wxCheckBox;
 class wxChoice;
 class wxColourPickerCtrl;
 class wxDialog;
 class wxFlexGridSizer;
+class wxPropertyGrid;
 class wxSizer;
 class wxStaticText;
 class wxStdDialogButtonSizer;
@@ -68,6 +71,15 @@ struct Farbzeile
 };
 void fuege_Farbzeile_an(wxWindow* eltern, wxFlexGridSizer* raster, const char* text, const Farbzeile& z,
                         bool startet_transparent);
+
+// A grid of property rows (a simple border, no margin) whose open editor the
+// dialog's OK takes: the toolkit's OK validates the dialog's windows before it
+// ends the dialog, and the grid's validator then commits what is typed into
+// the selected row, so that the dialog reads it with the rows. On its own the
+// grid commits only at the first idle time after the keyboard has left it,
+// which a quick click on OK beats. A typed value the row refuses is answered
+// with the row's message, and the row keeps the value it had.
+wxPropertyGrid* Eigenschaftsraster(wxWindow* eltern, const wxSize& groesse = wxDefaultSize);
 
 // OK and Cancel under the rest of `haupt` (proportion `anteil`, `flags`, a border of 5), then the
 // dialog takes `haupt`, is fitted to it and centred.

@@ -124,8 +124,7 @@ Einstellungen_Morsk::Einstellungen_Morsk(wxWindow* parent, wxWindowID id, const 
     sizer_Wasserzeichen->Add(button_Wasserzeichen_laden, 0, wxALL | wxEXPAND, 5);
     button_Standard_Wasserzeichen = new wxButton(wz, wxID_ANY, _("Standard Wasserzeichen"));
     sizer_Wasserzeichen->Add(button_Standard_Wasserzeichen, 0, wxALL | wxEXPAND, 5);
-    grid_Wasserzeichen = new wxPropertyGrid(wz, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                            wxPG_DEFAULT_STYLE | wxPG_HIDE_MARGIN | wxBORDER_SIMPLE);
+    grid_Wasserzeichen = Eigenschaftsraster(wz);
     sizer_Wasserzeichen->Add(grid_Wasserzeichen, 0, wxALL | wxEXPAND, 5);
     links->Add(sizer_Wasserzeichen, 0, wxEXPAND | wxALL, 5);
     reihe->Add(links, 0, wxEXPAND, 5);

@@ -84,8 +84,7 @@ Toggle_Obj_prop::Toggle_Obj_prop(wxWindow* parent, wxWindowID id, const wxString
     schwellenspalte->AddGrowableCol(0);
     label_thresholds = Knopf_Beschriftung(this, wxTRANSLATE("Schwellen"));
     schwellenspalte->Add(label_thresholds, 0, wxALL, 5);
-    grid_thresholds = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                         wxPG_HIDE_MARGIN | wxSIMPLE_BORDER);
+    grid_thresholds = Eigenschaftsraster(this);
     schwellenspalte->Add(grid_thresholds, 1, wxALL | wxEXPAND, 5);
     inhaltzeile->Add(schwellenspalte, 1, wxEXPAND, 0);
 

@@ -1,5 +1,6 @@
 #include "Dialoge/Generiert/knob_prop.h"
 #include "Dialoge/Generiert/Knopfdialog_Layout.h"
+#include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include <wx/button.h>
@@ -75,8 +76,7 @@ knob_prop::knob_prop(wxWindow* parent, wxWindowID id, const wxString& title, con
     endlos->Add(radio_endlos, 0, wxALL, 5);
     bitmap_endlos = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap, wxDefaultPosition, wxSize(120, 120));
     endlos->Add(bitmap_endlos, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    grid_endlos =
-        new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 42), wxBORDER_SIMPLE | wxPG_HIDE_MARGIN);
+    grid_endlos = Eigenschaftsraster(this, wxSize(-1, 42));
     grid_endlos->SetMinSize(wxSize(250, -1));
     endlos->Add(grid_endlos, 0, wxEXPAND | wxALL, 5);
     links->Add(endlos, 1, wxEXPAND, 5);
@@ -86,8 +86,7 @@ knob_prop::knob_prop(wxWindow* parent, wxWindowID id, const wxString& title, con
     begrenzt->Add(radio_begrenzt, 0, wxALL, 5);
     bitmap_begrenzt = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap, wxDefaultPosition, wxSize(120, 120));
     begrenzt->Add(bitmap_begrenzt, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    grid_begrenzt =
-        new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 82), wxBORDER_SIMPLE | wxPG_HIDE_MARGIN);
+    grid_begrenzt = Eigenschaftsraster(this, wxSize(-1, 82));
     begrenzt->Add(grid_begrenzt, 0, wxEXPAND | wxALL, 5);
     wxFlexGridSizer* punkt = Freiraster(0, 2);
     label_punktfarbe = Knopf_Beschriftung(this, wxTRANSLATE("Punktfarbe:"));

@@ -42,8 +42,7 @@ pm_prop::pm_prop(wxWindow* parent, wxWindowID id, const wxString& title, const w
     zeile(label_Max, check_Max, wxTRANSLATE("Obergrenze"));
     sizer_main->Add(sizer_options, 1, wxEXPAND, 5);
 
-    grid_values = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                     wxPG_HIDE_MARGIN | wxBORDER_SIMPLE, "wxPropertyGrid");
+    grid_values = Eigenschaftsraster(this);
     sizer_main->Add(grid_values, 1, wxEXPAND | wxALL, 5);
 
     sizer_buttons =

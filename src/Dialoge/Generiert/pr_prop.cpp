@@ -9,8 +9,7 @@ pr_prop::pr_prop(wxWindow* parent, wxWindowID id, const wxString& title, const w
 
     sizer_main = new wxBoxSizer(wxVERTICAL);
 
-    grid_position = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                       wxPG_HIDE_MARGIN | wxBORDER_SIMPLE, "wxPropertyGrid");
+    grid_position = Eigenschaftsraster(this);
     sizer_main->Add(grid_position, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
     sizer_buttons = schliesse_Dialog_ab(this, sizer_main, button_ok, button_cancel, 0, wxEXPAND | wxTOP | wxBOTTOM);

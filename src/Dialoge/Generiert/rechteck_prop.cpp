@@ -3,14 +3,6 @@
 #include "Dialoge/Generiert/Dialogzeilen.h"
 #include "Basis/uebersetzt.h"
 
-namespace {
-wxPropertyGrid* neues_grid(wxWindow* parent)
-{
-    return new wxPropertyGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxBORDER_SIMPLE | wxPG_HIDE_MARGIN);
-}
-}  // namespace
-
 void rechteck_prop::baue_Randbox(wxFlexGridSizer* sections, const char* titel, const char* haken, const char* farbe,
                                  int zeile_flag, const Randbox& r)
 {
@@ -26,7 +18,7 @@ void rechteck_prop::baue_Randbox(wxFlexGridSizer* sections, const char* titel, c
     r.picker = new wxColourPickerCtrl(b, wxID_ANY, *wxBLACK);
     r.zeile->Add(r.picker, 0, wxEXPAND | wxALL, 5);
     r.box->Add(r.zeile, 0, zeile_flag, 5);
-    r.grid = neues_grid(b);
+    r.grid = Eigenschaftsraster(b);
     r.box->Add(r.grid, 1, wxEXPAND | wxALL, 5);
     sections->Add(r.box, 1, wxEXPAND | wxALL, 5);
 }
@@ -50,7 +42,7 @@ rechteck_prop::rechteck_prop(wxWindow* parent, wxWindowID id, const wxString& ti
     picker_farbe_rechteck = new wxColourPickerCtrl(rb, wxID_ANY, *wxBLACK);
     zeile_fuellung->Add(picker_farbe_rechteck, 0, wxEXPAND | wxALL, 5);
     sizer_rechteck->Add(zeile_fuellung, 1, wxEXPAND, 5);
-    grid_rechteck = neues_grid(rb);
+    grid_rechteck = Eigenschaftsraster(rb);
     sizer_rechteck->Add(grid_rechteck, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     check_verlauf = new wxCheckBox(rb, wxID_ANY, uebersetzt("Farbverlauf"));
     check_verlauf->SetValue(true);
@@ -62,11 +54,11 @@ rechteck_prop::rechteck_prop(wxWindow* parent, wxWindowID id, const wxString& ti
     picker_farbe_verlauf = new wxColourPickerCtrl(rb, wxID_ANY, *wxBLACK);
     zeile_verlauf->Add(picker_farbe_verlauf, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     sizer_rechteck->Add(zeile_verlauf, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
-    grid_verlauf = neues_grid(rb);
+    grid_verlauf = Eigenschaftsraster(rb);
     sizer_rechteck->Add(grid_verlauf, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     check_rundung = new wxCheckBox(rb, wxID_ANY, uebersetzt("Ecken Abrunden"));
     sizer_rechteck->Add(check_rundung, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    grid_rundung = neues_grid(rb);
+    grid_rundung = Eigenschaftsraster(rb);
     sizer_rechteck->Add(grid_rundung, 1, wxEXPAND | wxALL, 5);
     box_rechteck->Add(sizer_rechteck, 1, wxEXPAND, 5);
     sizer_sections->Add(box_rechteck, 1, wxEXPAND | wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
