@@ -7,6 +7,13 @@ Mylink_prop::Mylink_prop(wxWindow* parent)
 {
     label_Laenge->SetLabel(wxString::Format(uebersetzt("Maximal %d Zeichen"), 24));
     text_Passwort->Enable(false);
+    // A link that asks for a password opens for typing it: the keyboard goes
+    // to the field, not to the tick above it.
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+        event.Skip();
+        if (text_Passwort->IsEnabled())
+            text_Passwort->SetFocus();
+    });
 }
 
 void Mylink_prop::set_Berechtigung(int level)

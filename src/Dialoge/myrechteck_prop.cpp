@@ -52,6 +52,9 @@ myrechteck_prop::myrechteck_prop(wxWindow* parent)
     Layout();
     Fit();
     update_preview();
+    // The first control is a colour button, which Return would open: the
+    // dialog opens with the keyboard on OK, which Return presses.
+    button_ok->SetFocus();
 }
 
 void myrechteck_prop::enable_schatten()

@@ -1,15 +1,25 @@
 // Return in a property dialog presses OK: with the focus where the dialog puts
-// it when it opens, and with the focus in the link's password field. Real key
-// presses through the X server, the dialogs opened as the editor opens them.
+// it when it opens, and with the focus in the link's password field; what is
+// typed as a dialog opens goes where the dialog put the keyboard. Real key
+// presses through the X server, the dialogs opened as the editor and the page
+// list open them.
 #include <gtest/gtest.h>
 #include "Dialoge/Generiert/Obj_prop.h"
 #include "Dialoge/Generiert/Webtext_prop.h"
 #include "Dialoge/Generiert/txt_prop.h"
+#include "Dialoge/myrechteck_prop.h"
+#include "Anzeigeseite/Seitendialog.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Familien/Lirvo/CAN_Text.h"
+#include "Familien/Lirvo/Lirvo_Seite.h"
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
+#include "Verwaltung/Projekt.h"
+#include "Verwaltung/Seitenverwaltung.h"
+#include "Verwaltung/projekt_testhilfen.h"
+#include "support/projektfenster.h"
 #include "registry/Registry.h"
 #include "support/temp_dir.h"
 #include "../Hauptfenster/Eigene/tastentest_hilfen.h"
@@ -53,7 +63,31 @@ struct Fall
     std::function<void(wxDialog&)> aendere;
     // Whether the object took the change, which only OK does.
     std::function<bool(Objekt&)> uebernommen;
+    // Typed with the focus where the dialog has it, before Return.
+    const char* getippt = nullptr;
 };
+
+// Types the text key by key into whatever has the keyboard.
+void tippe(wxWindow* fenster, hvtest::Tastenprotokoll& protokoll, wxUIActionSimulator& tasten, const char* text)
+{
+    for (const char* c = text; c && *c; ++c)
+        hvtest::druecke_Taste(fenster, protokoll, tasten, {*c, wxMOD_NONE});
+}
+
+// A shape dialog as it opens, with a new fill colour the user picked.
+std::function<void(wxDialog&)> neue_Fuellfarbe()
+{
+    return [](wxDialog& d) {
+        auto* dlg = dynamic_cast<myrechteck_prop*>(&d);
+        ASSERT_TRUE(dlg);
+        dlg->picker_farbe_rechteck->SetColour(wxColour(200, 10, 10));
+    };
+}
+
+bool fuellfarbe_neu(Objekt& o)
+{
+    return dynamic_cast<Geometrie_Obj&>(o).farbe_rechteck == wxColour(200, 10, 10);
+}
 
 wxString webschrift()
 {
@@ -127,6 +161,24 @@ std::vector<Fall> alle_Faelle()
              auto& l = dynamic_cast<LinkObj&>(o);
              return l.Berechtigung == 3 && l.PW_Digest == link_password_digest("4711");
          }},
+        // A link that asks for a password (so after message 1.064 "Ja") opens
+        // with the keyboard in the field: what is typed is the password.
+        {"Linkpasswort beim Oeffnen",
+         [] {
+             auto* l = new LinkObj();
+             l->Berechtigung = 3;
+             return l;
+         },
+         [](wxDialog&) {},
+         [](Objekt& o) {
+             auto& l = dynamic_cast<LinkObj&>(o);
+             return l.Berechtigung == 3 && l.PW_Digest == link_password_digest("0815");
+         },
+         "0815"},
+        // The shape dialogs open on colour buttons' rows: Return presses OK
+        // rather than opening a colour chooser.
+        {"Rechteck", [] { return new Rectangle_Obj(); }, neue_Fuellfarbe(), fuellfarbe_neu},
+        {"Kreis", [] { return new Circle_Obj(); }, neue_Fuellfarbe(), fuellfarbe_neu},
     };
 }
 
@@ -149,6 +201,7 @@ TEST_F(Eingabetaste, ReturnPressesOk)
                 ASSERT_TRUE(hvtest::warte_bis([&] { return dialog->IsShownOnScreen(); }));
                 hvtest::pump_events();
                 f.aendere(*dialog);
+                tippe(dialog, protokoll, tasten, f.getippt);
                 hvtest::druecke_Taste(dialog, protokoll, tasten, {WXK_RETURN, wxMOD_NONE});
                 // A default button activated from elsewhere shows itself pressed
                 // for a moment before it is clicked.
@@ -164,6 +217,43 @@ TEST_F(Eingabetaste, ReturnPressesOk)
         EXPECT_FALSE(offen_nach_Return);
         EXPECT_TRUE(f.uebernommen(*o));
     }
+}
+
+namespace {
+class Touchseite : public hvtest::ProjektTest
+{
+};
+}  // namespace
+
+// The touch page's password, as the page list opens it: typed into the field
+// where the dialog opens, taken with Return.
+TEST_F(Touchseite, ReturnPressesOkInThePagePassword)
+{
+    bereite_Demoprojekt();
+    const std::unique_ptr<Projekt> p = Demoprojekt();
+    Seitenverwaltung* sv = p->get_Seitenverwaltung();
+    ASSERT_TRUE(sv->create_Seite(0, 1024, 768, false, *wxWHITE, p->get_GlobaleEinstellungen()));
+    auto* seite = dynamic_cast<Lirvo_Seite*>(sv->get_Seite(sv->count_Seiten() - 1));
+    ASSERT_TRUE(seite);
+    hvtest::Tastenprotokoll protokoll;
+    wxUIActionSimulator tasten;
+    bool offen_nach_Return = true;
+    objtest::DialogHook hook([&](wxDialog* d) {
+        wxTheApp->CallAfter([&, d] {
+            ASSERT_TRUE(hvtest::warte_bis([&] { return d->IsShownOnScreen(); }));
+            hvtest::pump_events();
+            tippe(d, protokoll, tasten, "1234");
+            hvtest::druecke_Taste(d, protokoll, tasten, {WXK_RETURN, wxMOD_NONE});
+            offen_nach_Return = !hvtest::warte_bis([&] { return !d->IsModal(); });
+            if (d->IsModal())
+                d->EndModal(wxID_ABORT);
+        });
+        return int(wxID_NONE);
+    });
+    bearbeite_Seite(*seite, 1);
+    EXPECT_EQ(hook.calls, 1);
+    EXPECT_FALSE(offen_nach_Return);
+    EXPECT_EQ(seite->get_passwort(), "1234");
 }
 
 }  // namespace Eingabetaste_keytest

@@ -2,6 +2,7 @@
 #include "Basis/Textfeldgrenze.h"
 #include "Basis/uebersetzt.h"
 #include "Basis/Meldungsbox.h"
+#include "Dialoge/Generiert/Knopfdialog_Layout.h"
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -20,11 +21,9 @@ Passwort_Lirvo::Passwort_Lirvo(wxWindow* parent, wxWindowID id, const wxString& 
     begrenze_Textfeld(feld, 8);
     zeile->Add(feld, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     main->Add(zeile, 1, wxEXPAND, 5);
-    auto* knoepfe = new wxStdDialogButtonSizer();
-    knoepfe->AddButton(new wxButton(this, wxID_OK));
-    knoepfe->AddButton(new wxButton(this, wxID_CANCEL));
-    knoepfe->Realize();
-    main->Add(knoepfe, 0, wxEXPAND | wxALL, 5);
+    // OK is the default button, which Return in the field presses.
+    wxButton *ok = nullptr, *abbrechen = nullptr;
+    main->Add(baue_OK_Abbrechen(this, ok, abbrechen), 0, wxEXPAND | wxALL, 5);
     SetSizerAndFit(main);
     Centre(wxBOTH);
     feld->Bind(wxEVT_TEXT, &Passwort_Lirvo::on_Text, this);
