@@ -111,6 +111,24 @@ int fit_grid_height(wxPropertyGrid* grid)
     return h;
 }
 
+int fit_grid_width(wxPropertyGrid* grid)
+{
+    // The grid measures the texts it shows now; a choice row adds what its
+    // widest entry needs beyond the one shown.
+    int mehr = 0;
+    for (wxPropertyGridIterator it = grid->GetIterator(); !it.AtEnd(); ++it) {
+        const wxPGChoices& wahl = (*it)->GetChoices();
+        if (!wahl.IsOk())
+            continue;
+        const int gezeigt = grid->GetTextExtent((*it)->GetDisplayedString()).x;
+        for (unsigned i = 0; i < wahl.GetCount(); ++i)
+            mehr = std::max(mehr, grid->GetTextExtent(wahl.GetLabel(i)).x - gezeigt);
+    }
+    const int breite = grid->FitColumns().x + mehr + grid->GetWindowBorderSize().x;
+    grid->SetMinSize(wxSize(breite, grid->GetMinSize().y));
+    return breite;
+}
+
 void step_IntProperty(wxPropertyGrid* grid, int step)
 {
     auto* p = dynamic_cast<IntProperty*>(grid->GetSelection());

@@ -57,6 +57,10 @@ IntProperty* append_IntProperty(wxPropertyGrid* grid, const char* label, int max
 // The grid's height fixed to its rows (each row's height, 2 pixels of
 // border); returns that height.
 int fit_grid_height(wxPropertyGrid* grid);
+// The grid's minimum width set to what its labels and values need, for a
+// choice row its widest entry, which it may show later; returns that width.
+// Its minimum height stays.
+int fit_grid_width(wxPropertyGrid* grid);
 // The mouse wheel over a grid: steps the selected integer row by `step`
 // within its range. At a limit the row is set to its own value, so the
 // changed event still follows; a value already outside its range, and a row

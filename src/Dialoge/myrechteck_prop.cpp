@@ -46,8 +46,12 @@ myrechteck_prop::myrechteck_prop(wxWindow* parent)
     picker_farbe_rahmen->Enable(false);
     prop_deckkraftrahmen = neue_zeile(grid_rahmen, wxTRANSLATE("Deckkraft"), 100, 0, "%", 100, false);
     prop_dicke = neue_zeile(grid_rahmen, wxTRANSLATE("Rahmendicke"), 20, 1, nullptr, 3, false);
-    for (wxPropertyGrid* g : {grid_rahmen, grid_schatten, grid_rechteck, grid_verlauf, grid_rundung})
+    // Each grid as wide as its rows need: the section's other rows leave
+    // "Richtung" too little room for "Horizontal".
+    for (wxPropertyGrid* g : {grid_rahmen, grid_schatten, grid_rechteck, grid_verlauf, grid_rundung}) {
         fit_grid_height(g);
+        fit_grid_width(g);
+    }
     bitmap_vorschau->SetMinSize(wxSize(200, 200));
     Layout();
     Fit();

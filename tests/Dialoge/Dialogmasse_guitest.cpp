@@ -2,13 +2,17 @@
 // shows them, each control lies inside the dialog with a margin and is as wide
 // as what it shows needs.
 #include <gtest/gtest.h>
+#include "Dialoge/MyGrundeinstellungen.h"
 #include "Dialoge/Mypaste_template.h"
 #include "Dialoge/Vorlagenzuordnung.h"
 #include "Familien/Lirvo/CAN_Obj.h"
 #include "Familien/Oriel/Oriel_Mon_Obj.h"
 #include "LirvoApp.h"
 #include "Objekt/Eigenschaftsdialog.h"
+#include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
+#include "Uebersetzungsspeicher/Fenster/UebersSpeicherExpDlg.h"
+#include "Uebersetzungsspeicher/Uebersetzungsspeicher.h"
 #include "registry/Registry.h"
 #include "support/dialogmasse.h"
 #include "support/gui_helpers.h"
@@ -117,6 +121,22 @@ std::vector<Fall> alle_Faelle()
          [](Dialogmasse&) {
              LinkObj l;
              bearbeite(l);
+         }},
+        // The gradient's direction shows its longer entry.
+        {"Rechteck",
+         [](Dialogmasse&) {
+             Rectangle_Obj r;
+             r.verlauf = 1;
+             r.richtung = 1;
+             bearbeite(r);
+         }},
+        {"Grundeinstellungen",
+         [](Dialogmasse&) { edit_Grundeinstellungen([](MyGrundeinstellungen& d) { return d.ShowModal(); }); }},
+        // The languages to choose from are filled in before it shows.
+        {"Speicherexport",
+         [](Dialogmasse&) {
+             Uebersetzungsspeicher speicher;
+             Speicherexport(nullptr, speicher, "de");
          }},
     };
 }

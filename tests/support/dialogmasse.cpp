@@ -4,6 +4,7 @@
 #include <wx/choice.h>
 #include <wx/control.h>
 #include <wx/fontpicker.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/scrolwin.h>
@@ -32,7 +33,31 @@ bool zeigt_Text(wxWindow& w)
     return knopf && !knopf->GetLabel().empty();
 }
 
-void pruefe(wxWindow& eltern, int rand, std::vector<std::string>& fehler)
+// A grid's value column holds each row's value with its unit, for a choice
+// row every entry, as the grid draws it (a text margin on both sides).
+void pruefe_Zeilen(wxPropertyGrid& grid, std::vector<std::string>& fehler)
+{
+    const int spalte = grid.GetClientSize().x - grid.GetSplitterPosition();
+    for (wxPropertyGridIterator it = grid.GetIterator(); !it.AtEnd(); ++it) {
+        wxPGProperty* p = *it;
+        wxArrayString werte;
+        if (p->GetChoices().IsOk())
+            werte = p->GetChoices().GetLabels();
+        else
+            werte.push_back(p->GetDisplayedString());
+        const wxString einheit = p->GetAttribute(wxPG_ATTR_UNITS).GetString();
+        for (const wxString& w : werte) {
+            const int noetig =
+                grid.GetTextExtent(einheit.empty() ? w : w + " " + einheit).x + 2 * wxPG_XBEFORETEXT;
+            if (spalte < noetig)
+                fehler.push_back("wxPropertyGrid row \"" + std::string(p->GetLabel().utf8_str()) + "\": \"" +
+                                 std::string(w.utf8_str()) + "\" needs " + std::to_string(noetig) + " px of " +
+                                 std::to_string(spalte));
+        }
+    }
+}
+
+void pruefe(wxWindow& eltern, int grundrand, std::vector<std::string>& fehler)
 {
     const wxSize innen = eltern.GetClientSize();
     const bool rollt = dynamic_cast<wxScrolledWindow*>(&eltern) != nullptr;
@@ -41,6 +66,10 @@ void pruefe(wxWindow& eltern, int rand, std::vector<std::string>& fehler)
             continue;
         const wxRect r = kind->GetRect();
         const int rechts = innen.x - r.GetRight() - 1, unten = innen.y - r.GetBottom() - 1;
+        // A text of its own stands two margins from the edge, as the texts in
+        // a frame, in a row or beside a field do; a frame, a field or a
+        // button stands one from it.
+        const int rand = zeigt_Text(*kind) && !dynamic_cast<wxButton*>(kind) ? 2 * grundrand : grundrand;
         if (r.x < rand)
             fehler.push_back(name_von(*kind) + ": " + std::to_string(r.x) + " px from the left edge");
         if (!rollt && r.y < rand)
@@ -56,6 +85,8 @@ void pruefe(wxWindow& eltern, int rand, std::vector<std::string>& fehler)
                 fehler.push_back(name_von(*kind) + ": " + std::to_string(r.width) + " px wide of " +
                                  std::to_string(noetig) + " needed");
         }
+        if (auto* grid = dynamic_cast<wxPropertyGrid*>(kind))
+            pruefe_Zeilen(*grid, fehler);
         pruefe(*kind, 0, fehler);
     }
 }

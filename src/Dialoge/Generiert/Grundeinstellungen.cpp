@@ -17,7 +17,9 @@ Grundeinstellungen::Grundeinstellungen(wxWindow* parent, wxWindowID id, const wx
     raster->Add(label, 0, wxALL, 5);
     check_export_on_save = new wxCheckBox(this, wxID_ANY, wxEmptyString);
     raster->Add(check_export_on_save, 0, wxALL, 5);
-    sizer->Add(raster, 1, wxEXPAND, 5);
+    // The row and the buttons stand a margin off the dialog's edges, the
+    // text and its box two.
+    sizer->Add(raster, 1, wxEXPAND | wxALL, 5);
     wxButton *ok = nullptr, *abbrechen = nullptr;
-    schliesse_Dialog_ab(this, sizer, ok, abbrechen, 1, wxEXPAND);
+    schliesse_Dialog_ab(this, sizer, ok, abbrechen, 1, wxEXPAND | wxALL);
 }

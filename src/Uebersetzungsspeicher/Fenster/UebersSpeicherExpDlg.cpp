@@ -40,8 +40,11 @@ void UebersSpeicherExpDlg::create_Controls()
     radio_gesamterSpeicher = new wxRadioButton(this, ID_GESAMTER_SPEICHER, uebersetzt("gesamter Übersetzungsspeicher"));
     radio_einzelneSprache->SetValue(true);
 
+    // The rows stand a margin inside the dialog, so that the texts keep two
+    // margins off its edges.
     auto* haupt = new wxBoxSizer(wxVERTICAL);
-    haupt->Add(radio_einzelneSprache, 0, wxLEFT | wxRIGHT | wxTOP, 5);
+    auto* zeilen = new wxBoxSizer(wxVERTICAL);
+    zeilen->Add(radio_einzelneSprache, 0, wxLEFT | wxRIGHT | wxTOP, 5);
     auto* zeile = new wxBoxSizer(wxHORIZONTAL);
     zeile->AddSpacer(30);
     auto* spalte = new wxBoxSizer(wxVERTICAL);
@@ -51,8 +54,9 @@ void UebersSpeicherExpDlg::create_Controls()
     spalte->Add(sprache);
     spalte->Add(check_inklUebersetzte, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
     zeile->Add(spalte);
-    haupt->Add(zeile, 0, wxEXPAND | wxALL, 5);
-    haupt->Add(radio_gesamterSpeicher, 0, wxALL, 5);
+    zeilen->Add(zeile, 0, wxEXPAND | wxALL, 5);
+    zeilen->Add(radio_gesamterSpeicher, 0, wxALL, 5);
+    haupt->Add(zeilen, 0, wxEXPAND | wxALL, 5);
     fuege_OK_Abbrechen_an(this, haupt);
     SetSizer(haupt);
     haupt->SetSizeHints(this);
