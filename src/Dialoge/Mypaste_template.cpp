@@ -10,7 +10,9 @@ Mypaste_template::Zuordnungszeile Mypaste_template::neue_Zeile(const wxString& b
 {
     Zuordnungszeile z;
     z.Zeilensizer = new wxBoxSizer(wxVERTICAL);
-    z.Bezeichnung = new wxStaticText(Bereich, wxID_ANY, bezeichnung);
+    // The name as it is: an "&" in it is no mnemonic.
+    z.Bezeichnung = new wxStaticText(Bereich, wxID_ANY, wxString());
+    z.Bezeichnung->SetLabelText(bezeichnung);
     z.Zeilensizer->Add(z.Bezeichnung, 0, wxALL, 5);
     return z;
 }

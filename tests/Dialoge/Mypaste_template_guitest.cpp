@@ -137,6 +137,23 @@ TEST(Mypaste_template, OkWritesTheAnswersBackCancelDoesNot)
     hvtest::pump_events();
 }
 
+// A name with "&" (a value "Pumpe & Mischer") is shown whole, in the red
+// heading of a value without a match and above a choice alike.
+TEST(Mypaste_template, NamesAreShownWhole)
+{
+    Vorlagenzuordnung z;
+    z.add_Auswahl_Zeile("Vorlauf & Ruecklauf", Textliste({"a.dat - F1"}));
+    z.add_Ueberschrift("Pumpe & Mischer");
+    antworte(
+        [](Mypaste_template& d) {
+            EXPECT_EQ(d.get_Auswahlzeilen()[0].Bezeichnung->GetLabelText(), wxString("Vorlauf & Ruecklauf"));
+            EXPECT_EQ(d.get_Ueberschriften()[0].Bezeichnung->GetLabelText(), wxString("Pumpe & Mischer"));
+        },
+        wxID_CANCEL);
+    EXPECT_FALSE(zeige_Vorlagenzuordnung(nullptr, z));
+    hvtest::pump_events();
+}
+
 TEST(Mypaste_template, NothingToShowAnswersAtOnce)
 {
     Vorlagenzuordnung z;
