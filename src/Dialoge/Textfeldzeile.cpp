@@ -17,14 +17,16 @@ Textfeldzeile::Textfeldzeile(wxWindow* eltern)
     Raster->Add(Linie, 0, wxEXPAND | wxALL, 5);
 }
 
+// The rows are labelled with names from templates and function data: an "&"
+// in them is text, not a mnemonic.
 void Textfeldzeile::set_Beschriftung(const wxString& text)
 {
-    Beschriftung->SetLabel(text);
+    Beschriftung->SetLabelText(text);
 }
 
 wxString Textfeldzeile::get_Beschriftung() const
 {
-    return Beschriftung->GetLabel();
+    return Beschriftung->GetLabelText();
 }
 
 void Textfeldzeile::set_Text(const wxString& text)

@@ -138,14 +138,17 @@ TEST(Mypaste_template, OkWritesTheAnswersBackCancelDoesNot)
 }
 
 // A name with "&" (a value "Pumpe & Mischer") is shown whole, in the red
-// heading of a value without a match and above a choice alike.
+// heading of a value without a match, above a choice and above a page's name
+// field alike.
 TEST(Mypaste_template, NamesAreShownWhole)
 {
     Vorlagenzuordnung z;
     z.add_Auswahl_Zeile("Vorlauf & Ruecklauf", Textliste({"a.dat - F1"}));
     z.add_Ueberschrift("Pumpe & Mischer");
+    z.add_Text_Zeile("Heizung & Solar");
     antworte(
         [](Mypaste_template& d) {
+            EXPECT_EQ(d.get_Textzeilen()[0].Beschriftung->GetLabelText(), wxString("Heizung & Solar"));
             EXPECT_EQ(d.get_Auswahlzeilen()[0].Bezeichnung->GetLabelText(), wxString("Vorlauf & Ruecklauf"));
             EXPECT_EQ(d.get_Ueberschriften()[0].Bezeichnung->GetLabelText(), wxString("Pumpe & Mischer"));
         },
