@@ -331,6 +331,13 @@ void Linie_Obj::cancel_Point_edit(int ende)
         p.state = 1;
 }
 
+bool Linie_Obj::has_same_Points(const Linienpunkte& andere) const
+{
+    const auto* l = dynamic_cast<const Linie_Obj*>(&andere);
+    return l && std::equal(points.begin(), points.end(), l->points.begin(), l->points.end(),
+                           [](const Linienpunkt& a, const Linienpunkt& b) { return a.x == b.x && a.y == b.y; });
+}
+
 void Linie_Obj::set_first_Point(int x, int y)
 {
     if (!points.empty()) {

@@ -74,6 +74,7 @@ public:
     void align_last_Point(int x, int y) override;
     void add_Point(int x, int y, int ende) override;
     void cancel_Point_edit(int ende) override;
+    bool has_same_Points(const Linienpunkte& andere) const override;
     void set_first_Point(int x, int y);
     void set_last_Point(int x, int y);
 

@@ -22,6 +22,8 @@ public:
     virtual void cancel_Point_edit(int ende) = 0;
     virtual void align_first_Point(int x, int y) = 0;
     virtual void align_last_Point(int x, int y) = 0;
+    // Whether the other (a copy taken before an edit) has the same points.
+    virtual bool has_same_Points(const Linienpunkte& andere) const = 0;
 };
 
 // An object that resizes differently from a corner: told the corner being

@@ -42,6 +42,11 @@ public:
     }
     void align_first_Point(int x, int y) override { punkte.front() = {x, y}; }
     void align_last_Point(int x, int y) override { punkte.back() = {x, y}; }
+    bool has_same_Points(const Linienpunkte& andere) const override
+    {
+        const auto* l = dynamic_cast<const Linie*>(&andere);
+        return l && l->punkte == punkte;
+    }
 };
 
 class Bild : public Kasten, public Bildobjekt

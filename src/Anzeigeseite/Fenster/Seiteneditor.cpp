@@ -3,6 +3,7 @@
 #include "Anzeigeseite/Seitenumgebung.h"
 #include "Objekt/Aenderung.h"
 #include "Objekt/Objekt.h"
+#include "Objekt/Objektfaehigkeiten.h"
 #include "Objekt/Objektliste.h"
 #include <map>
 
@@ -140,18 +141,27 @@ void Seiteneditor::discard(Objektliste*& snapshot)
     snapshot = nullptr;
 }
 
+bool Seiteneditor::is_Linie_veraendert(Objektliste& vorher) const
+{
+    Objektliste* L = liste();
+    auto* jetzt = dynamic_cast<Linienpunkte*>(L->get_Objekt(L->Auswahl));
+    auto* damals = dynamic_cast<Linienpunkte*>(vorher.get_Objekt(L->Auswahl));
+    return jetzt && damals && !jetzt->has_same_Points(*damals);
+}
+
 void Seiteneditor::finish_Edit()
 {
     // The edit that ends was one change: its snapshot from the press or the
     // first key is filed as its step.
     Aenderung aenderung(liste());
-    if (zustand().Edit_Modus == 7 || zustand().Edit_Modus == 8) {
-        discard(Maus_Undo);
-    } else if (zustand().Edit_Modus >= 2 && zustand().Edit_Modus <= 6) {
-        if (Maus_Undo) {
-            aenderung.vorher(Maus_Undo);
-            Maus_Undo = nullptr;
-        }
+    const int modus = zustand().Edit_Modus;
+    // A line's end that followed the pointer (off the page, up to an undo or
+    // another page) is one change as a move is; a grab that left the line as
+    // it was files nothing.
+    if (Maus_Undo &&
+        ((modus >= 2 && modus <= 6) || ((modus == 7 || modus == 8) && is_Linie_veraendert(*Maus_Undo)))) {
+        aenderung.vorher(Maus_Undo);
+        Maus_Undo = nullptr;
     } else {
         discard(Maus_Undo);
     }

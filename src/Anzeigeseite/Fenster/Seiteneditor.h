@@ -123,6 +123,8 @@ protected:
     Anzeigeseite& seite;
 
 private:
+    // Whether the selected line's points differ from its copy in the snapshot.
+    bool is_Linie_veraendert(Objektliste& vorher) const;
     void begin_drag_if_moved(int px, int py);
     void select_all();
     void step_through_overlapping(int px, int py);

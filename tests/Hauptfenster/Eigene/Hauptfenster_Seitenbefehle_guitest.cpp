@@ -1,9 +1,13 @@
 #include "hauptfenster_testhilfen.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/Gruppe_Obj.h"
+#include "Objekt/Linie_Obj.h"
 #include "Hauptfenster/Befehle/Bearbeitungsbefehle.h"
+#include "Hauptfenster/Eigene/Aktion.h"
 
 namespace Hauptfenster_Seitenbefehle_guitest {
 
+using hvtest::befehl;
 using hvtest::HauptfensterTest;
 using hvtest::Listenseite;
 using hvtest::Testlink;
@@ -229,6 +233,60 @@ TEST_F(HauptfensterTest, UndoAndAlignOnTheSelectionGroup)
     Bearbeitungsbefehle::redo(*w, e);
     kinder = static_cast<Gruppe_Obj*>(seite(0)->get_aktuelle_Liste()->get_Objekt(0))->get_Childs();
     EXPECT_EQ(kinder->get_next()->get_x_l(), 10);
+}
+
+// A line's end dragged off the page is one edit: leaving the page files its
+// step, and the window's undo takes back that end alone, not the change before.
+TEST_F(HauptfensterTest, ALineEndDraggedOffThePageIsOneUndoStep)
+{
+    projekt_mit({"Seite"});
+    seite(0)->set_Zoom(1.0);
+    w->update_Ansicht();
+    wxWindow* fenster = hvtest::fenster_von(seite(0));
+    ASSERT_TRUE(fenster);
+    auto maus = [&](wxEventType typ, int x, int y, bool links) {
+        wxMouseEvent e(typ);
+        e.SetPosition(wxPoint(x, y));
+        e.m_leftDown = links;
+        e.SetEventObject(fenster);
+        fenster->GetEventHandler()->ProcessEvent(e);
+    };
+    auto liste = [&] { return seite(0)->get_aktuelle_Liste(); };
+    auto ende = [&] {
+        auto* l = dynamic_cast<Linie_Obj*>(liste()->get_Objekt(0));
+        return l ? std::make_pair(l->points.back().x, l->points.back().y) : std::make_pair(-1, -1);
+    };
+    auto* linie = new Linie_Obj(wxString());
+    linie->set_first_Point(50, 50);
+    linie->set_last_Point(150, 50);
+    linie->update_bounds();
+    ASSERT_TRUE(liste()->add_Objekt(linie, false));
+    ASSERT_TRUE(liste()->add_Objekt(new Kasten(200, 100, 40, 40), false));
+    liste()->select_Objekt(-1, false, true);
+    // the change before: the box moves by a command of its own
+    als_ein_Schritt(liste(), [&] { liste()->get_Objekt(1)->y_o += 30; });
+    const int schritte = liste()->count_Undo();
+
+    maus(wxEVT_LEFT_DOWN, 100, 52, true);  // selects the line
+    maus(wxEVT_LEFT_UP, 100, 52, false);
+    maus(wxEVT_LEFT_DOWN, 150, 50, true);  // grabs its last end
+    ASSERT_EQ(seite(0)->get_Editorzustand().Edit_Modus, 8);
+    maus(wxEVT_MOTION, 210, 55, true);
+    maus(wxEVT_LEAVE_WINDOW, 210, 260, true);
+    EXPECT_EQ(seite(0)->get_Editorzustand().Edit_Modus, 0);
+    EXPECT_EQ(ende(), std::make_pair(210, 50));
+    EXPECT_EQ(liste()->count_Undo(), schritte + 1);
+
+    befehl(w, Aktion::id_von("bearbeiten.undo"));
+    EXPECT_EQ(ende(), std::make_pair(150, 50));
+    EXPECT_EQ(liste()->get_Objekt(1)->y_o, 130);  // the box stays where its own step put it
+
+    // a grabbed end let go off the page where it was leaves no step
+    const int danach = liste()->count_Undo();
+    maus(wxEVT_LEFT_DOWN, 150, 50, true);
+    maus(wxEVT_LEAVE_WINDOW, 150, 260, true);
+    EXPECT_EQ(liste()->count_Undo(), danach);
+    EXPECT_EQ(ende(), std::make_pair(150, 50));
 }
 
 TEST_F(HauptfensterTest, PageListKeysActWhenTheListHasTheFocus)
