@@ -408,7 +408,11 @@ void Seitenliste::on_aktiviert(wxListEvent& event)
         u.neue_Seite();
         return;
     }
+    // The rebuild puts the list back to its start; the entry double-clicked
+    // stays where it was, under the pointer, and is not scrolled to an edge.
+    const wxPoint sicht = liste->GetViewStart();
     update(false, p->get_current_Seite_index());
+    liste->Scroll(sicht);
     seiten.get_Editorzustand().Alt_gedrueckt = false;
     seiten.get_Editorzustand().Raster = seiten.is_Werkzeug_an(Aktion::id_von("raster"));
     p->set_current_Seite_index(k - 1);

@@ -331,6 +331,42 @@ TEST_F(GrosseSeitenliste, AnEntryFarDownTheListIsSelectedRenamedAndShown)
     EXPECT_EQ(bild_von(170), farbseite(169)->farbe());
 }
 
+// A double click on an entry in view opens its page and leaves the list where
+// it stands: the entry stays under the pointer, so a second double click opens
+// the same page.
+TEST_F(GrosseSeitenliste, ActivatingAnEntryInViewDoesNotScrollTheList)
+{
+    projekt_mit_Farbseiten(60);
+    wxListCtrl* l = w->teile().seitenliste;
+    zeige_Eintrag(40);
+    zeige_Eintrag(25);  // the list scrolled back: entry 25 stands at the left
+    hvtest::pump_events();
+    const int mitte = [&] {
+        for (int k = 26; k < 60; ++k)
+            if (wxRect r; l->GetItemRect(k, r) && r.GetRight() > l->GetClientSize().x / 2)
+                return k;
+        return -1;
+    }();
+    ASSERT_GT(mitte, 0);
+    ASSERT_TRUE(im_Blick(mitte + 2));  // not the last entry in view
+    const wxPoint sicht = l->GetViewStart();
+    wxRect vorher;
+    ASSERT_TRUE(l->GetItemRect(mitte, vorher));
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        wxListEvent aktiviert(wxEVT_LIST_ITEM_ACTIVATED, l->GetId());
+        aktiviert.SetEventObject(l);
+        aktiviert.m_itemIndex = mitte;
+        l->GetEventHandler()->ProcessEvent(aktiviert);
+        hvtest::pump_events();
+        EXPECT_EQ(projekt()->get_current_Seite_index(), mitte - 1);
+        EXPECT_EQ(l->GetViewStart().x, sicht.x);
+        wxRect nachher;
+        ASSERT_TRUE(l->GetItemRect(mitte, nachher));
+        EXPECT_EQ(nachher.x, vorher.x);
+    }
+}
+
 TEST_F(HauptfensterTest, ZoomActsOnTheShownPage)
 {
     projekt_mit({"Heizung", "Solar"});
