@@ -358,13 +358,13 @@ TEST(SourceTexts, ShownLiteralsGoThroughTheCatalogs)
         R"(AddRoot|AppendItem|text|tool|label|beschriftung|width_row|neue_zeile|farb_grid|interner_Text|)"
         R"(Verweis|zeige|Startbild_Warnung|spalte)\s*\()");
     // Texts that are the same in every language: product and device names, an
-    // address, placeholders, the credits and the fixed texts of the start-up
-    // failure and the language change; the hidden wiring-plan feature's caption
-    // and the terminal names drawn into its picture.
+    // address, placeholders and the fixed texts of the start-up failure and the
+    // language change; the hidden wiring-plan feature's caption and the
+    // terminal names drawn into its picture.
     static const std::set<std::string> gleich = {
         "HV-Vazarizi", "Lirvo", "Pontor", "Morsk", "Glimra", "Fennic", "Tolvar", "xxx", "xx.xx.xxxx", "x",
-        "www.harvel.example", "support@harvel.example", "Device fonts rendered with FreeType (freetype.org)",
-        "(c) Harvel", "IPC service could not be created.", "Please restart the application to apply changes!",
+        "www.harvel.example", "support@harvel.example", "(c) Harvel", "IPC service could not be created.",
+        "Please restart the application to apply changes!",
         "Deutsch", "English", "Italiano", "Nederlands", "Magyar", "Debug Message", "Ground"};
     static const std::regex wort("[A-Za-z]{2,}");
     static const std::regex version("HV-Vazarizi [0-9.]+");

@@ -35,7 +35,7 @@ void C_GUI_Infodialog::set_Versionen(const wxString& version, const wxString& da
     m_staticMorsk->SetLabel(morsk);
     m_staticFennic->SetLabel("1.47");
     m_staticTolvar->SetLabel("1.45");
-    m_staticCopyright->SetLabel(wxString::FromUTF8("© 2012-2026 Harvel. All rights reserved."));
+    m_staticCopyright->SetLabel(wxString::FromUTF8("© 2012-2026 Harvel. ") + _("Alle Rechte vorbehalten."));
     Layout();
     Fit();
 }

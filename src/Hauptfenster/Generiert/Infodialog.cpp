@@ -1,4 +1,5 @@
 #include "Hauptfenster/Generiert/Infodialog.h"
+#include "Basis/uebersetzt.h"
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -78,7 +79,7 @@ Infodialog::Infodialog(wxWindow* parent, wxWindowID id, const wxString& title, c
     m_staticMail->SetForegroundColour(wxColour(0, 0, 255));
     sizer->Add(m_staticMail, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     sizer->Add(0, 0, 1, wxEXPAND, 5);
-    m_staticDank = new wxStaticText(this, wxID_ANY, "Device fonts rendered with FreeType (freetype.org)",
+    m_staticDank = new wxStaticText(this, wxID_ANY, uebersetzt("Geräteschriften gerendert mit FreeType (freetype.org)"),
                                     wxDefaultPosition, wxDefaultSize, wxALIGN_CENTER_HORIZONTAL);
     m_staticDank->SetFont(schrift(9, wxFONTWEIGHT_NORMAL, false));
     sizer->Add(m_staticDank, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxTOP, 5);

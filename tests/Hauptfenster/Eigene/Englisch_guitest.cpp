@@ -99,12 +99,11 @@ TEST_F(EnglishInterface, NoGermanTextRemains)
     const Texte en = sammle("en");
     std::unique_ptr<wxLocale> katalog = load_catalogs("en", wxString(HV_DATA_DIR) + "/");
     // The language items name each language in itself; device names are names; the
-    // about box's placeholders, addresses and credits are the same in every language.
+    // about box's placeholders and addresses are the same in every language.
     const std::set<wxString> eigennamen = {"xxx",
                                            "xx.xx.xxxx",
                                            "www.harvel.example",
                                            C_GUI_Infodialog::get_Mail_Adresse(),
-                                           "Device fonts rendered with FreeType (freetype.org)",
                                            "(c) Harvel",
                                            "Lirvo",
                                            "Pontor",

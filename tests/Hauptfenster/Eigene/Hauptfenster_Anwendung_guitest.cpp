@@ -1,4 +1,6 @@
 #include "hauptfenster_testhilfen.h"
+#include "fenstertexte.h"
+#include "LirvoApp.h"
 #include "Dialoge/Dialog_Projekt_neu_mein.h"
 #include "Dialoge/MyGrundeinstellungen.h"
 #include "Hauptfenster/Eigene/NeueSeiteDialog_mein.h"
@@ -252,6 +254,38 @@ TEST_F(HauptfensterTest, AboutBoxShowsTheVersionsAndOpensTheContactLines)
     dlg.klick_Web();
     dlg.klick_Mail();
     EXPECT_EQ(geoeffnet, (std::vector<wxString>{"https://www.harvel.example", "mailto:support@harvel.example"}));
+}
+
+// The about command's box speaks the program's language, its credit and
+// copyright lines too.
+TEST_F(HauptfensterTest, TheAboutBoxSpeaksTheProgramsLanguage)
+{
+    const struct
+    {
+        const char* sprache;
+        const char* dank;
+        const char* rechte;
+    } faelle[] = {{"de", "Geräteschriften gerendert mit FreeType (freetype.org)",
+                   "© 2012-2026 Harvel. Alle Rechte vorbehalten."},
+                  {"en", "Device fonts rendered with FreeType (freetype.org)",
+                   "© 2012-2026 Harvel. All rights reserved."}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        const std::unique_ptr<wxLocale> katalog = load_catalogs(f.sprache, wxString(HV_DATA_DIR) + "/");
+        std::vector<wxString> texte;
+        objtest::DialogHook hook([&](wxDialog* d) {
+            if (dynamic_cast<C_GUI_Infodialog*>(d))
+                hvtest::fenster_texte(d, texte);
+            return int(wxID_OK);
+        });
+        hvtest::befehl(w, Aktion::id_von("hilfe.info"));
+        ASSERT_EQ(hook.calls, 1);
+        auto gezeigt = [&](const char* t) {
+            return std::count(texte.begin(), texte.end(), wxString::FromUTF8(t)) == 1;
+        };
+        EXPECT_TRUE(gezeigt(f.dank));
+        EXPECT_TRUE(gezeigt(f.rechte));
+    }
 }
 
 TEST_F(HauptfensterTest, SimulatorFolderIsLookedUpInTheWinePrefix)
