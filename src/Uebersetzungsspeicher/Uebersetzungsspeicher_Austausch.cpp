@@ -155,7 +155,9 @@ bool Uebersetzungsspeicher::export_Uebersetzertexte_nach(const wxString& pfad, c
 {
     HVTextFile datei;
     datei.Neu(mit_csv_Endung(pfad));
-    datei.AddLine(quellsprache + "\t" + Uebersetzerkopf_Mitte() + "\t" + zielsprache, wxTextFileType_Unix);
+    // The header ends in CR LF as the rows and the memory file do: one line
+    // end throughout the file.
+    datei.AddLine(quellsprache + "\t" + Uebersetzerkopf_Mitte() + "\t" + zielsprache, wxTextFileType_Dos);
     const size_t weg = add_Uebersetzerzeilen(quellsprache, zielsprache, inkl_uebersetzte, datei);
     if (ausgelassen)
         *ausgelassen = weg;

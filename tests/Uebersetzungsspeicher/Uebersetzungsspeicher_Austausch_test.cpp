@@ -110,7 +110,7 @@ TEST(Speicheraustausch, MemoryInSourceFirstOrderExportsItsOwnBytes)
     EXPECT_EQ(hvtest::read_file(pfad), bytes);
 }
 
-TEST(Speicheraustausch, TranslatorFileHasItsHeaderWithLfAndOneRowPerOpenText)
+TEST(Speicheraustausch, TranslatorFileHasItsHeaderAndOneRowPerOpenTextAllEndingInCrLf)
 {
     Speicherumgebung u;
     Uebersetzungsspeicher s;
@@ -123,11 +123,11 @@ TEST(Speicheraustausch, TranslatorFileHasItsHeaderWithLfAndOneRowPerOpenText)
     size_t ausgelassen = 0;
     ASSERT_TRUE(s.export_Uebersetzertexte_nach(pfad, "de", "en", false, &ausgelassen));
     EXPECT_EQ(ausgelassen, 1u);
-    EXPECT_EQ(hvtest::read_file(pfad), utf16le(u"de\tKommentar\tmax. Länge\ten\n"
+    EXPECT_EQ(hvtest::read_file(pfad), utf16le(u"de\tKommentar\tmax. Länge\ten\r\n"
                                                u"Eins\t\"A\"\"b\"\t20\t\r\n"
                                                u"Drei \U0001F600\t\t5\t\r\n"));
     ASSERT_TRUE(s.export_Uebersetzertexte_nach(pfad, "de", "en", true));
-    EXPECT_EQ(hvtest::read_file(pfad), utf16le(u"de\tKommentar\tmax. Länge\ten\n"
+    EXPECT_EQ(hvtest::read_file(pfad), utf16le(u"de\tKommentar\tmax. Länge\ten\r\n"
                                                u"Eins\t\"A\"\"b\"\t20\t\r\n"
                                                u"Zwei\t\t-1\tTwo\r\n"
                                                u"Drei \U0001F600\t\t5\t\r\n"));
@@ -135,7 +135,7 @@ TEST(Speicheraustausch, TranslatorFileHasItsHeaderWithLfAndOneRowPerOpenText)
     Uebersetzungsspeicher leer;
     fuelle(leer, {});
     ASSERT_TRUE(leer.export_Uebersetzertexte_nach(pfad, "de", "fr", false));
-    EXPECT_EQ(hvtest::read_file(pfad), utf16le(u"de\tKommentar\tmax. Länge\tfr\n"));
+    EXPECT_EQ(hvtest::read_file(pfad), utf16le(u"de\tKommentar\tmax. Länge\tfr\r\n"));
 }
 
 // A translator file opened in a spreadsheet runs no formula: such cells are
@@ -148,7 +148,7 @@ TEST(Speicheraustausch, TranslatorFileMarksFormulaCellsAndReadsThemBack)
     const wxString pfad = u.home.file("fuer_en.csv");
     ASSERT_TRUE(s.export_Uebersetzertexte_nach(pfad, "de", "en", false));
     std::string datei = hvtest::read_file(pfad);
-    EXPECT_EQ(datei, utf16le(u"de\tKommentar\tmax. Länge\ten\n"
+    EXPECT_EQ(datei, utf16le(u"de\tKommentar\tmax. Länge\ten\r\n"
                              u"\"'=HYPERLINK(\"\"http://x\"\")\"\t\"'@K\"\t20\t\r\n"
                              u"\"''tis\"\t\"'-\"\t-1\t\r\n"));
     // The translator fills the last column, once marked, once as a spreadsheet
