@@ -307,6 +307,9 @@ bool Projekt::save_xml(const wxString& neuer_pfad, Fortschrittsgeber* fortschrit
             name = teile.Last();
         ziel.SetFullName(name);
         Pfad = ziel;
+        // The copies of the function data came along (the save-as command made
+        // them): the trees and the file written name them, not the old folder's.
+        Baeume->verlege_dat_Dateien(hv_Ordner_Projekt(get_Projektordner()));
     }
     const wxString ordner = get_Projektordner();
 

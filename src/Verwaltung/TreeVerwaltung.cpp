@@ -218,6 +218,20 @@ int TreeVerwaltung::remove_dat_Datei(const wxString& pfad)
     return entfernt;
 }
 
+void TreeVerwaltung::verlege_dat_Dateien(const wxString& ordner)
+{
+    for (myTrees* t : Trees) {
+        if (!t || !t->GetRootItem().IsOk())
+            continue;
+        for (const Katalogitem& id : t->get_dat_Items()) {
+            auto* d = static_cast<datObjekt*>(t->GetItemData(id));
+            wxString pfad = d->Pfad;
+            pfad.Replace("\\", "/");
+            d->Pfad = ordner + "/" + pfad.AfterLast('/');
+        }
+    }
+}
+
 void TreeVerwaltung::pruefe_dat_vorhanden()
 {
     set_dat_vorhanden(get_Dateibaum() && !get_Dateibaum()->get_dat_Items().empty());

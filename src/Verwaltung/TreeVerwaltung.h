@@ -103,6 +103,10 @@ public:
     // Removes every top-level item of a data file with this path from all trees
     // and recomputes whether tree 0 still holds one. Returns the items removed.
     int remove_dat_Datei(const wxString& pfad);
+    // Names every data-file item after its file in `ordner`: the project's
+    // folder of function data once the project moved (save as) and took its
+    // copies along.
+    void verlege_dat_Dateien(const wxString& ordner);
 
     const wxString& get_Fkt_Bez_txt() const { return Fkt_Bez_txt; }
     const wxString& get_Can_Objekte_txt() const { return Can_Objekte_txt; }

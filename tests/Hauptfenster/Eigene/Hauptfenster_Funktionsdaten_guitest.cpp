@@ -279,6 +279,40 @@ TEST_F(Funktionsdatenbefehle, CancelledOrImpossibleExchangesLeaveTheLoadedFiles)
     EXPECT_EQ(hvtest::read_file(projekt()->get_Projektordner() + "/HV-Vazarizi/A.dat"), hvtest::read_file(neu));
 }
 
+// "Projekt speichern unter" moves the project with its function data: the
+// file it writes and the trees name the copies in the new folder at once.
+TEST_F(Funktionsdatenbefehle, SaveAsNamesTheFunctionDataInTheNewFolder)
+{
+    projekt_mit({"Heizung"});
+    add(quelle("A.dat", hvtest::dat_Text(5, {{0x3000, 1}})));
+    const wxString ziel = tmp.file("neu");
+    Projektbefehle::set_Neues_Projekt_Dialog([&](wxWindow*, const wxString&, const wxString&, Neues_Projekt_Wahl& wahl) {
+        wxFileName::Mkdir(ziel + "/Halle", 0777, wxPATH_MKDIR_FULL);
+        wxFile(ziel + "/Halle/Halle.xml", wxFile::write).Close();
+        wahl.ordner = ziel;
+        wahl.name = "Halle";
+        return true;
+    });
+    befehl(w, Aktion::id_von("projekt.speichern_unter"));
+    const wxString kopie = ziel + "/Halle/HV-Vazarizi/A.dat";
+    ASSERT_TRUE(wxFileName::FileExists(kopie));
+    wxXmlDocument doc;
+    ASSERT_TRUE(doc.Load(ziel + "/Halle/Halle.xml"));
+    std::vector<std::string> gespeichert;
+    for (wxXmlNode* c = doc.GetRoot()->GetChildren(); c; c = c->GetNext())
+        if (c->GetName() == "datFiles")
+            for (wxXmlNode* d = c->GetChildren(); d; d = d->GetNext())
+                if (d->HasAttribute("Datei"))
+                    gespeichert.push_back(d->GetAttribute("Datei").utf8_string());
+    EXPECT_EQ(gespeichert, std::vector<std::string>{kopie.utf8_string()});
+    for (int t = 0; t < projekt()->get_TreeVerwaltung()->get_Baumanzahl(); ++t) {
+        myTrees* baum = projekt()->get_Tree_by_index(t);
+        for (const Katalogitem& id : baum ? baum->get_dat_Items() : std::vector<Katalogitem>())
+            EXPECT_EQ(static_cast<datObjekt*>(baum->GetItemData(id))->get_Pfad().utf8_string(), kopie.utf8_string())
+                << t;
+    }
+}
+
 // The real window with the program's own page classes: a new touch project.
 class NeuesProjekt : public hvtest::VerwaltungsTest
 {
