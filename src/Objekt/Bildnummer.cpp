@@ -17,9 +17,22 @@ Vergeben& vergeben()
     return v;
 }
 
+// How many Fassungen live on this thread.
+thread_local int fassungen = 0;
+
 }  // namespace
 
-Bildnummer::~Bildnummer()
+Bildnummer::Fassungen::Fassungen()
+{
+    ++fassungen;
+}
+
+Bildnummer::Fassungen::~Fassungen()
+{
+    --fassungen;
+}
+
+Bildnummer::Zelle::~Zelle()
 {
     if (nummer == 0)
         return;
@@ -28,32 +41,54 @@ Bildnummer::~Bildnummer()
     v.nummern.erase(nummer);
 }
 
+Bildnummer::Zelle& Bildnummer::zelle_anlegen() const
+{
+    if (!zelle)
+        zelle = std::make_shared<Zelle>();
+    return *zelle;
+}
+
+Bildnummer::Bildnummer(const Bildnummer& original)
+{
+    if (fassungen > 0) {
+        original.zelle_anlegen();
+        zelle = original.zelle;
+        return;
+    }
+    const Zelle* o = original.zelle.get();
+    const size_t wunsch = !o ? 0 : o->nummer != 0 ? o->nummer : o->wunsch;
+    if (wunsch != 0)
+        zelle_anlegen().wunsch = wunsch;
+}
+
 size_t Bildnummer::get(size_t vorschlag)
 {
-    if (nummer != 0)
-        return nummer;
+    Zelle& z = zelle_anlegen();
     Vergeben& v = vergeben();
     const std::lock_guard<std::mutex> halt(v.sperre);
-    if (wunsch != 0 && v.nummern.insert(wunsch).second) {
-        nummer = wunsch;
-        return nummer;
+    if (z.nummer != 0)
+        return z.nummer;
+    if (z.wunsch != 0 && v.nummern.insert(z.wunsch).second) {
+        z.nummer = z.wunsch;
+        return z.nummer;
     }
     size_t n = vorschlag == 0 ? 1 : vorschlag;
     while (v.nummern.count(n) > 0)
         n = n + 1 == 0 ? 1 : n + 1;
     v.nummern.insert(n);
-    nummer = n;
-    return nummer;
+    z.nummer = n;
+    return z.nummer;
 }
 
 void Bildnummer::uebernimm(size_t n)
 {
-    if (nummer != 0 || n == 0)
+    if (n == 0)
         return;
+    Zelle& z = zelle_anlegen();
     Vergeben& v = vergeben();
     const std::lock_guard<std::mutex> halt(v.sperre);
-    if (v.nummern.insert(n).second)
-        nummer = n;
+    if (z.nummer == 0 && v.nummern.insert(n).second)
+        z.nummer = n;
 }
 
 size_t Bildnummer::aus_Name(const wxString& name, const wxString& praefix)

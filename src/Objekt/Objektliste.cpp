@@ -1,6 +1,7 @@
 #include "Objekt/Objektliste.h"
 #include "Basis/Rueckfragen.h"
 #include "Basis/uebersetzt.h"
+#include "Objekt/Bildnummer.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Objekt/Klassenzugehoerigkeit.h"
 #include "Objekt/Objekt.h"
@@ -180,6 +181,7 @@ void Objektliste::delete_Objekte(Objekt* head)
 
 Objektliste* Objektliste::neuer_Schnappschuss()
 {
+    const Bildnummer::Fassungen schnappschuss;
     Objekt* copy = new Objekt();
     copy_Objekte(copy);
     return new Objektliste(Seite, nullptr, nullptr, copy, Auswahl, vorherige_Auswahl);
@@ -259,6 +261,7 @@ void Objektliste::clear_all()
 
 void Objektliste::copy_into(Objektliste* ziel)
 {
+    const Bildnummer::Fassungen schnappschuss;
     Objekt* copy = new Objekt();
     copy_Objekte(copy);
     ziel->Undo = nullptr;

@@ -52,6 +52,9 @@ public:
     void clear_Redo();
     void clear_Undo();
     void clear_all();
+    // The objects and the selection copied into `ziel` as the snapshot of an
+    // undo step: the copies are versions of the objects, which keep the
+    // names of their pictures' copies (Objekt/Bildnummer.h).
     void copy_into(Objektliste* ziel);
     // Deep copies behind a dummy head: `head` holds a fresh default Objekt on
     // entry and the first copy (or null) on return; the dummy is deleted.
@@ -107,7 +110,8 @@ private:
     // refusal is shown.
     int pruefe_Objekt(Objekt*& obj);
     void haenge_an(Objekt* obj);
-    // A copy of the objects and the selection, chained to nothing.
+    // A copy of the objects and the selection, chained to nothing, as
+    // copy_into makes it.
     Objektliste* neuer_Schnappschuss();
     class Gruppe_Obj* selected_group(int min_childs);
     std::vector<Objekt*> nodes() const;

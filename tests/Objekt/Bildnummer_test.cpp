@@ -1,5 +1,6 @@
 // The picture number of an object: taken once, given back by a load when no
-// live object holds it, never shared by two live objects.
+// live object holds it, never shared by two live objects but by the versions
+// of one in its page's undo steps.
 #include <gtest/gtest.h>
 #include "Objekt/Bildnummer.h"
 #include <memory>
@@ -26,7 +27,7 @@ TEST(Bildnummer, StaysForTheObjectAndIsNeverHeldTwice)
     // A copy is another object with a number of its own ...
     Bildnummer kopie(a);
     EXPECT_EQ(kopie.get(n), n + 2);
-    // ... but the original's once that is gone, as after an undo step.
+    // ... but the original's once that is gone.
     auto original = std::make_unique<Bildnummer>();
     EXPECT_EQ(original->get(n + 30), n + 30);
     Bildnummer schnappschuss(*original);
@@ -40,6 +41,32 @@ TEST(Bildnummer, StaysForTheObjectAndIsNeverHeldTwice)
     Bildnummer d;
     d.uebernimm(n + 20);
     EXPECT_EQ(d.get(1), n + 20);
+}
+
+// The copy in an undo step's snapshot is a version of the same object: it
+// shares the number, one taken after the snapshot too, and the number stays
+// held while any version lives.
+TEST(Bildnummer, AnUndoStepsCopySharesTheNumber)
+{
+    const size_t n = 7340101;
+    auto original = std::make_unique<Bildnummer>();
+    std::unique_ptr<Bildnummer> fassung;
+    {
+        const Bildnummer::Fassungen schnappschuss;
+        fassung = std::make_unique<Bildnummer>(*original);
+    }
+    EXPECT_EQ(original->get(n), n);
+    EXPECT_EQ(fassung->get(n + 5), n);
+    Bildnummer kopie(*fassung);  // an ordinary copy is another object
+    EXPECT_EQ(kopie.get(n), n + 1);
+    original.reset();
+    Bildnummer andere;
+    andere.uebernimm(n);  // still held by the version
+    EXPECT_EQ(andere.get(n), n + 2);
+    fassung.reset();
+    Bildnummer frei;
+    frei.uebernimm(n);
+    EXPECT_EQ(frei.get(1), n);
 }
 
 TEST(Bildnummer, TheNumberOfAStoredName)

@@ -52,14 +52,15 @@ std::string png(int w, int h)
 
 // The object's element as a page file holds it; the object's identity, which
 // names the picture copies, written as "#" so that a snapshot compares equal.
-std::string xml_form(Objekt& o)
+// A snapshot's copy is a version of `fassung_von` and names its copies alike.
+std::string xml_form(Objekt& o, const Objekt* fassung_von = nullptr)
 {
     wxXmlDocument doc;
     doc.SetRoot(objtest::to_xml(o).release());
     std::vector<uint8_t> b;
     EXPECT_TRUE(xml_bytes(doc, 2, b));
     std::string s(b.begin(), b.end());
-    const std::string id = std::to_string(reinterpret_cast<size_t>(&o));
+    const std::string id = std::to_string(reinterpret_cast<size_t>(fassung_von ? fassung_von : &o));
     for (size_t p = s.find(id); p != std::string::npos; p = s.find(id, p))
         s.replace(p, id.size(), "#");
     return s;
@@ -385,7 +386,7 @@ TEST(Wertabhaengige_Dialoge, AnEditIsOneUndoStepHoldingTheObjectBeforeIt)
                 k.pruefe_Aenderung(*o, dir);
             ASSERT_TRUE(seite.aktuell->Undo);
             ASSERT_TRUE(seite.aktuell->Undo->first);
-            EXPECT_EQ(xml_form(*seite.aktuell->Undo->first), vorher);
+            EXPECT_EQ(xml_form(*seite.aktuell->Undo->first, o), vorher);
             EXPECT_NE(xml_form(*o), vorher);
         }
 }
@@ -500,7 +501,8 @@ TEST(Wertabhaengige_Dialoge, TheCountAndThePreviewEntryTakeTheirValueInOneStep)
             seite.aktuell->undo();
             ASSERT_TRUE(seite.aktuell->first);
             EXPECT_EQ(seite.aktuell->first->Eigenschaft(f.eigenschaft), alt);
-            EXPECT_EQ(xml_form(*seite.aktuell->first), vorher);
+            // The object put back names its picture copies as before the edit.
+            EXPECT_EQ(xml_form(*seite.aktuell->first, o), vorher);
         }
 }
 

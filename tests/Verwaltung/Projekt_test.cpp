@@ -6,7 +6,11 @@
 #include "Verwaltung/TreeVerwaltung.h"
 #include "Trees/myTrees.h"
 #include "Trees/Baumobjekte.h"
+#include "Objekt/Aenderung.h"
 #include "Objekt/CAN_attributes.h"
+#include "Objekt/Objektliste.h"
+#include "Objekt/Pic_Obj.h"
+#include "projekt_seiten.h"
 #include "support/wx_asserts.h"
 #include "Basis/Datenverzeichnis.h"
 #include "projekt_testhilfen.h"
@@ -471,6 +475,52 @@ TEST_F(ProjektDatei, ASaveThatCannotProceedTouchesNoPicture)
     EXPECT_EQ(captions(), std::vector<wxString>{"HV-Vazarizi Message 1.048"});
     EXPECT_EQ(hvtest::read_file(tmp.file("p/demo.xml")), vorher);
     EXPECT_EQ(hvtest::read_file(tmp.file("p/HV-Vazarizi/Images/Bild1.png")), "bild");
+}
+
+// An undo puts the picture's earlier state back, its saved copy's name with it:
+// a save after undo and after redo names the same file as the save before.
+TEST_F(ProjektDatei, UndoAndRedoKeepThePictureCopysName)
+{
+    hvtest::Testfamilien familien;
+    auto p = neues(tmp.file("p"));
+    auto* seite = new hvtest::Familienseite(p.get(), 0, 1, -1, 1024, 768);
+    p->add_Seite(seite, false);
+    auto* bild = new Pic_Obj(wxString(), wxString(), 0);
+    bild->x_r = bild->y_u = 20;
+    bild->is_svg = true;
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\"/>";
+    bild->image_data = std::make_shared<const std::vector<unsigned char>>(svg.begin(), svg.end());
+    ASSERT_TRUE(seite->get_aktuelle_Liste()->add_Objekt(bild, false));
+    auto gespeichert = [&] {
+        EXPECT_TRUE(p->save_xml("", nullptr));
+        wxXmlDocument doc(tmp.file("p/demo.xml"));
+        std::vector<const wxXmlNode*> offen{doc.GetRoot()};
+        while (!offen.empty()) {
+            const wxXmlNode* e = offen.back();
+            offen.pop_back();
+            if (e->GetAttribute("Objekt_Typ") == "Pic_Obj")
+                return std::make_pair(e->GetAttribute("AlternativPfad").utf8_string(),
+                                      e->GetAttribute("y_o").utf8_string());
+            for (const wxXmlNode* c = e->GetChildren(); c; c = c->GetNext())
+                offen.push_back(c);
+        }
+        return std::make_pair(std::string(), std::string());
+    };
+    const auto vorher = gespeichert();
+    ASSERT_FALSE(vorher.first.empty());
+    als_ein_Schritt(seite->get_aktuelle_Liste(), [&] { seite->get_aktuelle_Liste()->first->y_o += 30; });
+    const auto verschoben = gespeichert();
+    EXPECT_EQ(verschoben.first, vorher.first);
+    EXPECT_NE(verschoben.second, vorher.second);
+
+    seite->get_aktuelle_Liste()->undo();
+    EXPECT_EQ(gespeichert(), vorher);
+    seite->get_aktuelle_Liste()->redo();
+    EXPECT_EQ(gespeichert(), verschoben);
+    wxArrayString kopien;
+    wxDir::GetAllFiles(tmp.file("p/HV-Vazarizi/Symbols"), &kopien);
+    ASSERT_EQ(kopien.size(), 1u);
+    EXPECT_EQ(wxFileName(kopien[0]).GetFullName().utf8_string(), vorher.first);
 }
 
 TEST_F(ProjektDatei, ASaveKeepsTheProjectFilesModeAndSoDoesItsBackup)
