@@ -97,15 +97,58 @@ const wxString* wx_attribut(const wxXmlNode* e, const wxString& name)
 // Counts the documents freed: an index of one of their elements is not taken after that.
 std::atomic<unsigned> freigegeben{0};
 
-// A name's hash from its length and three of its bytes: the program's names
-// differ in those nearly always, and the whole name is compared anyway.
-uint32_t streuwert(const char* s, size_t n)
+// Where this run's hashes start: the place of this very value, which differs
+// from run to run, so that no file can be made whose names all meet in a few
+// slots of the tables below.
+const uint64_t streusaat = uint64_t(reinterpret_cast<uintptr_t>(&streusaat)) * 0x9E3779B97F4A7C15ull;
+const uint64_t streusaat_vorn = streusaat ^ 0xA0761D6478BD642Full;  // for the first factor
+
+inline uint64_t wort8(const char* p)
 {
-    uint32_t h = uint32_t(n);
-    if (n > 0)
-        h = ((h * 31 + static_cast<unsigned char>(s[0])) * 31 + static_cast<unsigned char>(s[n / 2])) * 31 +
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+inline uint64_t wort4(const char* p)
+{
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+// The two halves of the product folded: each bit of either factor reaches
+// nearly every bit of it.
+inline uint64_t falte(uint64_t a, uint64_t b)
+{
+    const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+    return uint64_t(r) ^ uint64_t(r >> 64);
+}
+
+// A name's hash from every one of its bytes: a name that differs from another
+// in any byte (60,000 that share their length and their first, middle and
+// last byte) differs from it in the hash nearly always. A name of up to 16
+// bytes (nearly every one) is two words, read over each other where they meet.
+inline uint32_t streuwert(const char* s, size_t n)
+{
+    uint64_t a = 0, b = 0, h = streusaat ^ n;
+    if (n > 16) {
+        const char* p = s;
+        for (size_t rest = n; rest > 16; rest -= 16, p += 16)
+            h = falte(wort8(p) ^ streusaat_vorn, wort8(p + 8) ^ h);
+        a = wort8(s + n - 16);
+        b = wort8(s + n - 8);
+    } else if (n >= 8) {
+        a = wort8(s);
+        b = wort8(s + n - 8);
+    } else if (n >= 4) {
+        a = wort4(s);
+        b = wort4(s + n - 4);
+    } else if (n > 0) {
+        a = uint64_t(static_cast<unsigned char>(s[0])) << 16 | uint64_t(static_cast<unsigned char>(s[n / 2])) << 8 |
             static_cast<unsigned char>(s[n - 1]);
-    return h * 0x9E3779B1u;
+    }
+    return uint32_t(falte(a ^ streusaat_vorn, b ^ h) >> 32);
 }
 
 // The attribute names of one element by their hash, in the order entered. Emptied for each element at no cost (the slots of an

@@ -175,6 +175,7 @@ struct Befund
         zu_lang,
         ungueltig,
         zu_tief,
+        zu_viele_Attribute,
     } art = gut;
     wxString seite;  // for zu_tief: the page it lies in, empty outside pages
 };
@@ -237,8 +238,9 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
         nach_Anfangstag = false;
         p = lt;
         // The parser reads a token again each time more of it arrives, so no
-        // single token may be long: comments, instructions, sections and tag
-        // names are held to the same bound as values and texts.
+        // single token may be long: comments, instructions, sections, tag
+        // names and a start tag as a whole are held to the same bound as
+        // values and texts.
         auto zu_langes_Stueck = [&](const char* von, const char* bis) {
             return size_t((bis ? bis : e) - von) > max_Eintrag + 16;
         };
@@ -271,6 +273,7 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
                 return {Befund::zu_lang, {}};
             bool leer = false;
             Wertstelle name;
+            int attribute = 0;
             while (p < e) {
                 while (p < e && ist_Leer(*p))
                     ++p;
@@ -285,6 +288,7 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
                     ++p;
                     continue;
                 }
+                ++attribute;
                 const char* a = p;
                 p = hinter_Attributname(p, e);
                 if (zu_langes_Stueck(a, p))
@@ -310,6 +314,10 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
                     name = {p + 1, q};
                 p = q + 1;
             }
+            // The tag as a whole: its attributes and its length.
+            const bool zu_viele = attribute > max_Attribute_je_Element;
+            if (zu_viele || zu_langes_Stueck(anfang, p))
+                return {zu_viele ? Befund::zu_viele_Attribute : Befund::zu_lang, {}};
             if (!leer) {
                 nach_Anfangstag = true;
                 ++tiefe;
@@ -332,6 +340,10 @@ wxString meldung_zu(const Befund& b)
     case Befund::zu_lang: return zu_lang();
     case Befund::ungueltig: return uebersetzt("Ungültiges XML-FILE");
     case Befund::zu_tief: return zu_tief(b.seite);
+    case Befund::zu_viele_Attribute:
+        return wxString::Format(uebersetzt("Die Projektdatei enthält ein Element mit mehr als %d Attributen und "
+                                           "wird nicht geladen."),
+                                max_Attribute_je_Element);
     }
     return wxString();
 }

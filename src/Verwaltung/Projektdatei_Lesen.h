@@ -23,12 +23,17 @@ constexpr int max_Gruppentiefe = 64;  // the same as Gruppe_Obj::max_Tiefe
 constexpr int max_Ebenen = 1024;
 // Objects of one page, group members included.
 constexpr int max_Objekte_je_Seite = 10000;
+// Attributes of one element: an object has some fifty. The toolkit's parser
+// reads a start tag again with every piece of the file it is given, and its
+// work for the tag grows with the attributes.
+constexpr int max_Attribute_je_Element = 1024;
 
-// Checks the raw bytes before anything is parsed: the nesting of elements and
-// the length of every attribute value and text. Empty when the bytes may go
-// to the parser, else the message why not (naming the page when the fault lies
-// inside one). Bytes that are no well-formed XML pass when the fault is not
-// one of these; the parser refuses them afterwards.
+// Checks the raw bytes before anything is parsed: the nesting of elements,
+// the length of every attribute value, text and tag, and the number of an
+// element's attributes. Empty when the bytes may go to the parser, else the
+// message why not (naming the page when the fault lies inside one). Bytes
+// that are no well-formed XML pass when the fault is not one of these; the
+// parser refuses them afterwards.
 wxString pruefe_Bytes(const char* daten, size_t laenge);
 
 // Checks size and bytes and parses them through the toolkit. False with the

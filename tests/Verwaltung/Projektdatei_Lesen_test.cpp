@@ -50,6 +50,27 @@ TEST(ProjektdateiBytes, NestingBound)
                                  "Das Projekt wird nicht geladen."));
 }
 
+// Exactly 1024 attributes of an element pass, one more is refused; so is a
+// start tag longer than an entry, of values each shorter than one.
+TEST(ProjektdateiBytes, AttributeAndTagBound)
+{
+    auto element = [](int attribute) {
+        std::string s = "<r><e";
+        for (int i = 0; i < attribute; ++i)
+            s += " a" + std::to_string(i) + "=\"\"";
+        return s + "/></r>";
+    };
+    const std::string bis = element(1024), mehr = element(1025);
+    EXPECT_EQ(projektdatei::pruefe_Bytes(bis.data(), bis.size()), "");
+    EXPECT_EQ(projektdatei::pruefe_Bytes(mehr.data(), mehr.size()),
+              wxString::FromUTF8("Die Projektdatei enthält ein Element mit mehr als 1024 Attributen und wird nicht "
+                                 "geladen."));
+    const std::string wert(600 << 10, 'x');
+    const std::string lang = "<r><e a=\"" + wert + "\" b=\"" + wert + "\"/></r>";
+    EXPECT_EQ(projektdatei::pruefe_Bytes(lang.data(), lang.size()),
+              wxString::FromUTF8("Die Projektdatei enthält einen Eintrag von mehr als 1 MB und wird nicht geladen."));
+}
+
 // Only an attribute called exactly "Name", of an element at the page level,
 // names the page in the message; names that begin or end like it, differ in
 // case, or stand at other levels do not. Blanks of every kind separate, and an
