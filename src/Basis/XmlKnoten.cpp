@@ -1,11 +1,11 @@
 #include "Basis/XmlKnoten.h"
 #include "Basis/Utf8.h"
+#include "Basis/XmlDeklaration.h"
 #include "Basis/Xml_Gliederung.h"
 
 #include <pugixml.hpp>
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -703,14 +703,15 @@ bool kopiere_gueltiges_UTF8(const unsigned char* p, size_t n, unsigned char* zie
     ascii = true;
     const unsigned char* const e = p + n;
     while (p < e) {
-        // Eight bytes of ASCII at a time, none of them a control character.
+        // Eight bytes of ASCII at a time, none of them a control character
+        // (nearly every word of a file, and so laid out as the straight way).
         if (e - p >= 8) {
             uint64_t w;
             std::memcpy(&w, p, 8);
             const uint64_t hoch = w & 0x8080808080808080ull;
             // A byte below 0x20: (b - 0x20) borrows into its top bit (for b < 0x80).
             const uint64_t klein = (w - 0x2020202020202020ull) & ~w & 0x8080808080808080ull;
-            if ((hoch | klein) == 0) {
+            if (__builtin_expect((hoch | klein) == 0, 1)) {
                 std::memcpy(ziel, &w, 8);
                 ziel += 8;
                 p += 8;
@@ -807,39 +808,6 @@ bool nur_bekannte_Verweise(const char* p, const char* e)
     return true;
 }
 
-// The name of an encoding is UTF-8, in any case.
-bool heisst_UTF8(std::string_view name)
-{
-    static const char utf8[] = "utf-8";
-    if (name.size() != 5)
-        return false;
-    for (size_t i = 0; i < 5; ++i)
-        if (std::tolower(static_cast<unsigned char>(name[i])) != utf8[i])
-            return false;
-    return true;
-}
-
-// The declaration, where there is one, names UTF-8 (in any case) or no encoding.
-bool deklariert_UTF8(const char* p, const char* e)
-{
-    if (e - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
-        p += 3;
-    const std::string_view rest(p, size_t(e - p));
-    if (rest.substr(0, 5) != "<?xml")
-        return true;
-    const std::string_view kopf = rest.substr(0, rest.find("?>"));
-    const size_t enc = kopf.find("encoding");
-    if (enc == std::string_view::npos)
-        return true;
-    const size_t q = kopf.find_first_of("\"'", enc);
-    if (q == std::string_view::npos)
-        return false;
-    const size_t q2 = kopf.find(kopf[q], q + 1);
-    if (q2 == std::string_view::npos)
-        return false;
-    return heisst_UTF8(kopf.substr(q + 1, q2 - q - 1));
-}
-
 // A name as expat takes it. pugixml lets every byte above 0x7F into a name
 // (the ASCII ones it checks as XML does); of the characters beyond ASCII,
 // only the letters of Latin-1, and the middle dot after the first
@@ -871,25 +839,25 @@ bool name_wie_expat(const char* s, size_t* laenge = nullptr)
     return true;
 }
 
-// The declaration as expat takes it: version 1.0, the encoding (UTF-8, see
-// deklariert_UTF8), standalone yes or no, the last two optional, in this order.
-bool deklaration_wie_expat(pugi::xml_node d)
+// The declaration the bytes begin with, for the in-place parse: it takes one
+// expat takes (see lies_Deklaration) of version 1.0 and of UTF-8 under any
+// usual spelling or no encoding named, and leaves any other to the toolkit,
+// which reads or refuses it.
+enum class Deklaration
 {
-    if (std::strcmp(d.name(), "xml") != 0)
-        return false;
-    pugi::xml_attribute a = d.first_attribute();
-    if (!a || std::strcmp(a.name(), "version") != 0 || std::strcmp(a.value(), "1.0") != 0)
-        return false;
-    a = a.next_attribute();
-    if (a && std::strcmp(a.name(), "encoding") == 0) {
-        if (!heisst_UTF8(a.value()))
-            return false;
-        a = a.next_attribute();
-    }
-    if (a && std::strcmp(a.name(), "standalone") == 0 &&
-        (std::strcmp(a.value(), "yes") == 0 || std::strcmp(a.value(), "no") == 0))
-        a = a.next_attribute();
-    return !a;
+    keine,
+    genommen,
+    dem_Toolkit,
+};
+
+Deklaration deklaration_am_Anfang(const char* daten, size_t laenge)
+{
+    const XmlDeklaration d = lies_Deklaration(daten, laenge);
+    if (d.art == XmlDeklaration::keine)
+        return Deklaration::keine;
+    return d.art == XmlDeklaration::gelesen && d.version == "1.0" && (d.kodierung.empty() || heisst_UTF8(d.kodierung))
+               ? Deklaration::genommen
+               : Deklaration::dem_Toolkit;
 }
 
 bool ist_Leerzeichen(char c)
@@ -1002,7 +970,8 @@ private:
 // Whether the tree holds what expat would refuse or read otherwise (see
 // above), and with `gliedern` the blanks of the layout taken out as
 // lies_xml_ganz takes them. `tiefe` is the nesting of the document's element
-// (0 for a whole document); `deklaration_vorn`: the bytes begin with "<?xml";
+// (0 for a whole document); `deklaration_vorn`: the bytes begin with a
+// declaration the in-place parse takes (see deklaration_am_Anfang);
 // `ascii`: no byte of the file is above 0x7F, so every name is one expat takes.
 bool pruefe_und_gliedere(pugi::xml_document& doc, const Quelle& quelle, bool gliedern, int tiefe,
                          bool deklaration_vorn, bool ascii, XmlNamensbestand& bestand)
@@ -1020,7 +989,7 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, const Quelle& quelle, bool gli
             doc.remove_child(c);
             break;
         case pugi::node_declaration:
-            if (!deklaration_vorn || c != doc.first_child() || !deklaration_wie_expat(c))
+            if (!deklaration_vorn || c != doc.first_child())
                 return false;
             break;
         case pugi::node_comment:
@@ -1115,7 +1084,12 @@ XmlDokument::~XmlDokument()
 bool XmlDokument::lies(const char* daten, size_t laenge, bool leerraum, int tiefe)
 {
     leere();
-    if (!daten || !deklariert_UTF8(daten, daten + laenge) || !nur_bekannte_Verweise(daten, daten + laenge))
+    if (!daten)
+        return false;
+    // The declaration by its bytes: the parser takes any "?>" for its end and
+    // reads references in it.
+    const Deklaration deklaration = deklaration_am_Anfang(daten, laenge);
+    if (deklaration == Deklaration::dem_Toolkit || !nur_bekannte_Verweise(daten, daten + laenge))
         return false;
     // The parser's own copy, which it decodes in place and which lives as long as the document.
     std::unique_ptr<char[]> kopie(new char[laenge + 1]);
@@ -1133,11 +1107,9 @@ bool XmlDokument::lies(const char* daten, size_t laenge, bool leerraum, int tief
     // With its closing NUL, as the library copies a buffer it parses: a text at the
     // very end is then read whole.
     const pugi::xml_parse_result r = d->load_buffer_inplace(kopie.get(), laenge + 1, art, pugi::encoding_utf8);
-    const char* const anfang = laenge >= 3 && std::memcmp(daten, "\xEF\xBB\xBF", 3) == 0 ? daten + 3 : daten;
-    const bool deklaration_vorn = size_t(daten + laenge - anfang) >= 5 && std::memcmp(anfang, "<?xml", 5) == 0;
     auto namen = std::make_unique<XmlNamensbestand>();
-    if (!r || !pruefe_und_gliedere(*d, Quelle{daten, kopie.get(), laenge}, leerraum, tiefe, deklaration_vorn, ascii,
-                                   *namen))
+    if (!r || !pruefe_und_gliedere(*d, Quelle{daten, kopie.get(), laenge}, leerraum, tiefe,
+                                   deklaration == Deklaration::genommen, ascii, *namen))
         return false;
     doc = std::move(d);
     puffer = std::move(kopie);

@@ -1,6 +1,7 @@
 #include "Verwaltung/Projektdatei_Lesen.h"
 #include "Basis/Dateizugang.h"
 #include "Basis/uebersetzt.h"
+#include "Basis/XmlDeklaration.h"
 #include "Basis/XmlLeser.h"
 #include "Objekt/Objekt_xml.h"
 #include <wx/file.h>
@@ -176,8 +177,11 @@ struct Befund
         ungueltig,
         zu_tief,
         zu_viele_Attribute,
+        kodierung,
     } art = gut;
-    wxString seite;  // for zu_tief: the page it lies in, empty outside pages
+    // For zu_tief: the page it lies in, empty outside pages; for kodierung:
+    // the encoding the file declares.
+    wxString name;
 };
 
 // The nesting of an element at the page level (a page, a function data file, a
@@ -333,17 +337,31 @@ Befund befinde_Bytes(const char* daten, size_t laenge, Aufteilung* aufteilung = 
     return {};
 }
 
+// The bytes' check, after the encoding's: a file declared in one the toolkit
+// would read wrongly without a word is refused.
+Befund befinde(const char* daten, size_t laenge, Aufteilung* aufteilung = nullptr)
+{
+    const XmlDeklaration deklaration = lies_Deklaration(daten, laenge);
+    if (deklaration.art == XmlDeklaration::gelesen && !byteweise_lesbar(deklaration.kodierung, daten, laenge))
+        return {Befund::kodierung, wxString::FromAscii(deklaration.kodierung.data(), deklaration.kodierung.size())};
+    return befinde_Bytes(daten, laenge, aufteilung);
+}
+
 wxString meldung_zu(const Befund& b)
 {
     switch (b.art) {
     case Befund::gut: break;
     case Befund::zu_lang: return zu_lang();
     case Befund::ungueltig: return uebersetzt("Ungültiges XML-FILE");
-    case Befund::zu_tief: return zu_tief(b.seite);
+    case Befund::zu_tief: return zu_tief(b.name);
     case Befund::zu_viele_Attribute:
         return wxString::Format(uebersetzt("Die Projektdatei enthält ein Element mit mehr als %d Attributen und "
                                            "wird nicht geladen."),
                                 max_Attribute_je_Element);
+    case Befund::kodierung:
+        return wxString::Format(uebersetzt("Die Projektdatei ist in der Zeichenkodierung \"%s\" geschrieben, die "
+                                           "das Programm nicht lesen kann, und wird nicht geladen."),
+                                b.name);
     }
     return wxString();
 }
@@ -355,6 +373,12 @@ wxString meldung_zu(const Befund& b)
 bool parse_Bytes(const char* daten, size_t laenge, wxXmlDocument& doc, bool leerraum_zaehlt)
 {
     wxLogNull still;  // the caller says what went wrong
+    // UTF-8 under a name the parser does not know is given to it as UTF-8.
+    const std::string umbenannt = fuer_das_Toolkit(daten, laenge);
+    if (!umbenannt.empty()) {
+        daten = umbenannt.data();
+        laenge = umbenannt.size();
+    }
     if (leerraum_zaehlt)
         return lies_xml_ganz(daten, laenge, doc);
     wxMemoryInputStream in(daten, laenge);
@@ -365,7 +389,7 @@ bool parse_Bytes(const char* daten, size_t laenge, wxXmlDocument& doc, bool leer
 
 wxString pruefe_Bytes(const char* daten, size_t laenge)
 {
-    return meldung_zu(befinde_Bytes(daten, laenge));
+    return meldung_zu(befinde(daten, laenge));
 }
 
 bool parse_ganz(const char* daten, size_t laenge, wxXmlDocument& doc)
@@ -386,7 +410,7 @@ bool pruefe(const char* daten, size_t laenge, Aufteilung& aufteilung, wxString& 
                                   int(max_Dateigroesse >> 20));
         return false;
     }
-    fehler = meldung_zu(befinde_Bytes(daten, laenge, &aufteilung));
+    fehler = meldung_zu(befinde(daten, laenge, &aufteilung));
     return fehler.empty();
 }
 

@@ -29,11 +29,12 @@ constexpr int max_Objekte_je_Seite = 10000;
 constexpr int max_Attribute_je_Element = 1024;
 
 // Checks the raw bytes before anything is parsed: the nesting of elements,
-// the length of every attribute value, text and tag, and the number of an
-// element's attributes. Empty when the bytes may go to the parser, else the
-// message why not (naming the page when the fault lies inside one). Bytes
-// that are no well-formed XML pass when the fault is not one of these; the
-// parser refuses them afterwards.
+// the length of every attribute value, text and tag, the number of an
+// element's attributes, and that the encoding the declaration names is one
+// the parser reads every byte of (Basis/XmlDeklaration.h). Empty when the
+// bytes may go to the parser, else the message why not (naming the page when
+// the fault lies inside one). Bytes that are no well-formed XML pass when the
+// fault is not one of these; the parser refuses them afterwards.
 wxString pruefe_Bytes(const char* daten, size_t laenge);
 
 // Checks size and bytes and parses them through the toolkit. False with the

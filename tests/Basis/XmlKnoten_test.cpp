@@ -1,4 +1,5 @@
 #include "Basis/XmlKnoten.h"
+#include "Basis/XmlDeklaration.h"
 #include "Basis/XmlLeser.h"
 #include "Basis/XmlSchreiber.h"
 #include <gtest/gtest.h>
@@ -304,7 +305,6 @@ const Abweichung abweichungen[] = {
     // Bytes expat takes, but this parser would read otherwise or is not sure to read alike.
     {"Latin-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a b=\"\xE4\">\xFC</a>", true},
     {"Latin-1 nur ASCII", "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><a b=\"x\"/>", true},
-    {"Kodierung, die das Toolkit kennt", "<?xml version=\"1.0\" encoding=\"UTF8\"?><a b=\"\xC3\xA4\"/>", true},
     {"Kodierung, die niemand kennt", "<?xml version=\"1.0\" encoding=\"keine\"?><a b=\"\xC3\xA4\"/>", true},
     {"Version 1.1", "<?xml version=\"1.1\"?><a/>", true},
     {"Dokumenttyp mit Vorgabe eines Attributs", "<!DOCTYPE a [<!ATTLIST a x CDATA \"1\">]><a/>", true},
@@ -338,6 +338,64 @@ TEST(XmlKnoten, GibtAbWasExpatNichtSoLiest)
                 EXPECT_FALSE(gelesen);
             } else if (gelesen) {
                 gleich_wie_das_Toolkit(soll, ist);
+            }
+        }
+    }
+}
+
+namespace {
+
+struct Deklaration
+{
+    const char* name;
+    std::string bytes;
+    bool gelesen;  // by both parsers alike, the toolkit's given the bytes as the program gives them
+};
+
+const std::string kessel = "<a b=\"\xC3\xA4\">Kessel \xC3\xA4\xC3\x9F\xE2\x82\xAC</a>";
+
+const Deklaration deklarationen[] = {
+    // The declaration ends at its first "?>", before anything else.
+    {"endet mit />, ?> im Text", "<?xml version=\"1.0\" encoding=\"UTF-8\"/><a>Is it hot?> yes</a>", false},
+    {"endet mit />, ?> im Attribut", "<?xml version=\"1.0\"/><a b=\"?>\"/>", false},
+    {"?> im Text hinter der Deklaration", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a b=\"?>\">Is it hot?> yes</a>",
+     true},
+    {"nicht geschlossen", "<?xml version=\"1.0\" <a>x</a>", false},
+    // No reference stands in it.
+    {"Verweis in der Version", "<?xml version=\"1&#46;0\"?><a/>", false},
+    {"Verweis in standalone", "<?xml version=\"1.0\" standalone=\"y&#101;s\"?><a/>", false},
+    {"Verweis in der Kodierung", "<?xml version=\"1.0\" encoding=\"UTF&#45;8\"?><a/>", false},
+    {"Kodierung beginnt nicht mit einem Buchstaben", "<?xml version=\"1.0\" encoding=\"8UTF\"?><a/>", false},
+    {"Angabe, die es nicht gibt", "<?xml version=\"1.0\" encoding=\"UTF-8\" x=\"1\"?><a/>", false},
+    {"Kodierung nach standalone", "<?xml version=\"1.0\" standalone=\"no\" encoding=\"UTF-8\"?><a/>", false},
+    {"eine Anweisung namens xml-stylesheet", "<?xml-stylesheet href=\"a.css\"?><a/>", true},
+    // The usual spellings of UTF-8 are UTF-8.
+    {"UTF8", "<?xml version=\"1.0\" encoding=\"UTF8\"?>" + kessel, true},
+    {"utf8 mit standalone", "<?xml version='1.0' encoding='utf8' standalone='no' ?>\n" + kessel, true},
+    {"Utf8 hinter einem BOM", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"Utf8\"?>" + kessel, true},
+};
+
+}  // namespace
+
+// The declaration is read as expat reads it, and what it refuses the read in
+// place leaves to it. A file that names UTF-8 in another usual spelling is
+// read in place as UTF-8, and the toolkit is given it as UTF-8.
+TEST(XmlKnoten, DeklarationNachIhrenBytes)
+{
+    for (const Deklaration& f : deklarationen) {
+        for (const Lesart art : {Lesart::ganz, Lesart::schlicht}) {
+            SCOPED_TRACE(std::string(f.name) + ", " + name_der(art));
+            const std::string umbenannt = fuer_das_Toolkit(f.bytes.data(), f.bytes.size());
+            wxXmlDocument soll;
+            ASSERT_EQ(vom_Toolkit(umbenannt.empty() ? f.bytes : umbenannt, art, 0, soll), f.gelesen);
+            XmlDokument ist;
+            ASSERT_EQ(in_place(f.bytes, art, 0, ist), f.gelesen);
+            if (!f.gelesen)
+                continue;
+            gleich_wie_das_Toolkit(soll, ist);
+            if (f.bytes.find(kessel) != std::string::npos) {
+                EXPECT_EQ(ist.GetRoot().GetNodeContent(), wxString::FromUTF8("Kessel äß€"));
+                EXPECT_EQ(ist.GetRoot().GetAttribute("b"), wxString::FromUTF8("ä"));
             }
         }
     }

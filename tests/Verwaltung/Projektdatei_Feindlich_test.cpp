@@ -15,8 +15,11 @@
 #include <wx/log.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <sys/wait.h>
+#include <wx/filefn.h>
 
 namespace Projektdatei_Feindlich_test {
 
@@ -205,6 +208,62 @@ TEST_F(Projektdatei_Lesen, HugeDeepAndLongInputIsRefusedBeforeParsing)
     }
 }
 
+}
+
+// A batch run refuses a file whose declaration, attributes or encoding the
+// load refuses, says why and leaves the file as it was; a file that names
+// UTF-8 as "UTF8" is saved with every character it holds.
+TEST(ProjektdateiStapellauf, ARefusedFileIsLeftAsItWas)
+{
+    const std::string kopf = "<HV-Lirvo Version=\"1.4\" Austausch=\"1\"><globale_Einstellungen/>"
+                             "<Netzwerk_Einstellungen/><datFiles/><Seiten>";
+    const std::string fuss = "</Seiten></HV-Lirvo>\n";
+    auto seite = [](const std::string& name) {
+        return "<Seite_0 Typ=\"Lirvo_Seite\" Name=\"" + name +
+               "\" passwort=\"\" SeitenNr=\"1\" UID=\"1\" Hintergrund_als_PIC=\"JA\"><Objekte/></Seite_0>";
+    };
+    std::string attribute = "<Seite_0";
+    for (int i = 0; i < 1025; ++i)
+        attribute += " a" + std::to_string(i) + "=\"\"";
+    attribute += "/>";
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* meldung;  // null: loaded and saved
+    } faelle[] = {
+        {"Deklaration endet mit />", "<?xml version=\"1.0\" encoding=\"UTF-8\"/>" + kopf + seite("Is it hot?> yes") + fuss,
+         "XML-Datei konnte nicht geöffnet werden"},
+        {"zu viele Attribute", kopf + attribute + fuss,
+         "Die Projektdatei enthält ein Element mit mehr als 1024 Attributen und wird nicht geladen."},
+        {"EUC-JP", "<?xml version=\"1.0\" encoding=\"EUC-JP\"?>" + kopf + seite("\xA4\xA2") + fuss,
+         "Die Projektdatei ist in der Zeichenkodierung \"EUC-JP\" geschrieben, die das Programm nicht lesen kann, "
+         "und wird nicht geladen."},
+        {"UTF8", "<?xml version=\"1.0\" encoding=\"UTF8\"?>" + kopf + seite("Kessel äß€") + fuss, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        hvtest::TempDir home;
+        home.write(".HV-Vazarizi", "lang=de\nexport_on_save=0\n");
+        const wxString datei = home.write("p/demo/demo.xml", f.bytes);
+        const std::string cmd = "HOME='" + std::string(home.path().utf8_str()) + "' timeout 60 '" HV_BIN_DIR
+                                "/HV-Vazarizi' -c --load_save '" + std::string(datei.utf8_str()) + "' 2>'" +
+                                std::string(home.file("err.txt").utf8_str()) + "' </dev/null";
+        const int rc = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(rc));
+        const std::string err = hvtest::read_file(home.file("err.txt"));
+        const std::string gespeichert = hvtest::read_file(datei);
+        if (!f.meldung) {
+            EXPECT_EQ(WEXITSTATUS(rc), 0) << err;
+            EXPECT_EQ(gespeichert.substr(0, 39), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+            EXPECT_NE(gespeichert.find("Name=\"Kessel äß€\""), std::string::npos) << gespeichert;
+            continue;
+        }
+        EXPECT_EQ(WEXITSTATUS(rc), 1) << err;
+        EXPECT_NE(err.find(": " + std::string(f.meldung) + "\n"), std::string::npos) << err;
+        EXPECT_EQ(gespeichert, f.bytes);
+        EXPECT_FALSE(wxDirExists(home.file("p/demo/Backup")));
+    }
 }
 
 // An empty background colour of a controller or interface-device page, or of

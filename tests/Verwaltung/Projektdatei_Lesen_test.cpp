@@ -262,4 +262,60 @@ TEST(ProjektdateiLaden, TheLoadReadsEachFileAsTheWholeParseDoes)
         EXPECT_EQ(gedruckt_Lesen(kopie), gedruckt_Lesen(nur_Wurzel));
     }
 }
+
+// The encoding a file declares: UTF-8 under its usual spellings is read as
+// UTF-8, in place or through the toolkit; another is read where the toolkit
+// gives each byte of the file a character of it, and refused with a message
+// where it does not (where it would read a wrong character without a word)
+// or does not know the name. The declaration ends at its first "?>".
+TEST(ProjektdateiLaden, TheDeclaredEncodingIsReadOrRefused)
+{
+    const std::string kopf = "<HV-Lirvo Version=\"1.4\"><Seiten><Seite_0 Name=\"";
+    const std::string fuss = "\"/></Seiten></HV-Lirvo>";
+    auto deklariert = [&](const char* kodierung, const std::string& name, const std::string& dazu = "") {
+        return "<?xml version=\"1.0\" encoding=\"" + std::string(kodierung) + "\"?>" + dazu + kopf + name + fuss;
+    };
+    auto abgelehnt = [](const char* kodierung) {
+        return wxString::Format(wxString::FromUTF8("Die Projektdatei ist in der Zeichenkodierung \"%s\" geschrieben, "
+                                                   "die das Programm nicht lesen kann, und wird nicht geladen."),
+                                kodierung);
+    };
+    const std::string kessel = "Kessel \xC3\xA4\xC3\x9F\xE2\x82\xAC";
+    struct Fall
+    {
+        const char* name;
+        std::string bytes;
+        wxString fehler;     // empty: the file is read
+        const char* seite;   // UTF-8: the page's name as read
+        bool an_Ort;
+    };
+    const Fall faelle[] = {
+        {"UTF8", deklariert("UTF8", kessel), "", "Kessel äß€", true},
+        {"utf8 durch das Toolkit", deklariert("utf8", kessel, "<!-- a & b -->"), "", "Kessel äß€", false},
+        {"UTF-8 durch das Toolkit", deklariert("UTF-8", kessel, "<!-- a & b -->"), "", "Kessel äß€", false},
+        {"Latin-1", deklariert("ISO-8859-1", "\xE4"), "", "ä", false},
+        {"windows-1252", deklariert("windows-1252", "\x80"), "", "€", false},
+        {"EUC-JP aus ASCII allein", deklariert("EUC-JP", "Kessel"), "", "Kessel", false},
+        {"ein Byte, das windows-1252 nicht hat", deklariert("windows-1252", "\x81"), abgelehnt("windows-1252"), "",
+         false},
+        {"EUC-JP", deklariert("EUC-JP", "\xA4\xA2"), abgelehnt("EUC-JP"), "", false},
+        {"GB2312", deklariert("GB2312", "\xC4\xE3"), abgelehnt("GB2312"), "", false},
+        {"ISO-2022-JP", deklariert("ISO-2022-JP", "\x1B$B$\"\x1B(B"), abgelehnt("ISO-2022-JP"), "", false},
+        {"unbekannt", deklariert("Kesselschrift", "Kessel"), abgelehnt("Kesselschrift"), "", false},
+        {"Deklaration endet mit />",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"/>" + kopf + "Is it hot?> yes" + fuss,
+         wxString::FromUTF8("XML-Datei konnte nicht geöffnet werden"), "", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        XmlDokument doc;
+        wxString fehler;
+        EXPECT_EQ(projektdatei::lade(f.bytes.data(), f.bytes.size(), doc, fehler), f.fehler.empty());
+        EXPECT_EQ(fehler, f.fehler);
+        if (!f.fehler.empty())
+            continue;
+        EXPECT_EQ(doc.toolkit() == nullptr, f.an_Ort);
+        EXPECT_EQ(doc.GetRoot().GetChildren().GetChildren().GetAttribute("Name"), wxString::FromUTF8(f.seite));
+    }
+}
 }

@@ -317,6 +317,50 @@ TEST(Vorlagendatei, BadDocumentsAreRefused)
     EXPECT_FALSE(r.Dokument);
 }
 
+// A template's document is read in the encoding it declares as a project file
+// is: UTF-8 under its usual spellings, read in place or through the toolkit,
+// keeps every character; one the toolkit would read wrongly is refused.
+TEST(Vorlagendatei, TheDeclaredEncodingIsReadAsInAProject)
+{
+    auto archiv_mit = [](const std::string& kodierung, const std::string& name, const std::string& dazu) {
+        const std::string xml = "<?xml version=\"1.0\" encoding=\"" + kodierung + "\"?>" + dazu +
+                                "<HV-Vazarizi_Template><g/><f/><w/><Seiten><Seite_0 Name=\"" + name +
+                                "\"/></Seiten></HV-Vazarizi_Template>";
+        ziparchiv::Schreiber zip;
+        zip.add("T.xml", xml.data(), xml.size());
+        Bytes b;
+        zip.abschliessen("", b);
+        return b;
+    };
+    const struct
+    {
+        Bytes archiv;
+        const char* fehler;
+    } faelle[] = {
+        {archiv_mit("utf8", "Kessel \xC3\xA4\xC3\x9F\xE2\x82\xAC", ""), ""},
+        {archiv_mit("UTF8", "Kessel \xC3\xA4\xC3\x9F\xE2\x82\xAC", "<!-- a & b -->"), ""},
+        {archiv_mit("EUC-JP", "\xA4\xA2", ""),
+         "Die Projektdatei ist in der Zeichenkodierung \"EUC-JP\" geschrieben, die das Programm nicht lesen kann, "
+         "und wird nicht geladen."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fehler);
+        Vorlagendaten r;
+        wxString fehler;
+        ASSERT_EQ(read_Vorlagenarchiv(r, f.archiv.data(), f.archiv.size(), fehler), !*f.fehler);
+        EXPECT_EQ(fehler, wxString::FromUTF8(f.fehler));
+        if (*f.fehler) {
+            EXPECT_FALSE(r.Dokument);
+            continue;
+        }
+        ASSERT_TRUE(r.Dokument);
+        XmlKnoten seite = r.Dokument->GetRoot().GetChildren();
+        for (int i = 0; i < 3; ++i)
+            seite = seite.GetNext();
+        EXPECT_EQ(seite.GetChildren().GetAttribute("Name"), wxString::FromUTF8("Kessel äß€"));
+    }
+}
+
 // Only the kinds 0 and 1 take a file.
 TEST(Vorlagendaten, AddDateiKinds)
 {
