@@ -76,21 +76,26 @@ void Zoomleiste::set_Zoomtext(int wert)
     t.text->Update();
 }
 
+void Zoomleiste::set_Schieber(int wert)
+{
+    t.schieber->SetValue(wert);
+    // A page switch or a zoom forces the window's paint (the page and the page
+    // list are painted at once) before GTK has moved the thumb to the new value:
+    // that paint uses up the slider's pending redraw and shows the old thumb, so
+    // the slider is painted again once the event is over.
+    t.schieber->CallAfter([schieber = t.schieber] { schieber->Refresh(); });
+}
+
 void Zoomleiste::zeige_Wert(int prozent)
 {
-    t.schieber->SetValue(prozent);
+    set_Schieber(prozent);
     t.text->ChangeValue(wxString::Format("%d", prozent));
-    // A page switch forces the window's paint (the page and the page list are
-    // painted at once) before GTK has moved the thumb to the new value: that
-    // paint uses up the slider's pending redraw and shows the old thumb, so the
-    // slider is painted again once the switch's event is over.
-    t.schieber->CallAfter([schieber = t.schieber] { schieber->Refresh(); });
 }
 
 void Zoomleiste::zoom_out()
 {
     const int wert = Zoomrechnung::schritt_aus(t.schieber->GetValue());
-    t.schieber->SetValue(wert);
+    set_Schieber(wert);
     apply_Zoom(wert / 100.0);
     set_Zoomtext(wert);
     fit_Canvas();
@@ -99,7 +104,7 @@ void Zoomleiste::zoom_out()
 void Zoomleiste::zoom_in()
 {
     const int wert = Zoomrechnung::schritt_ein(t.schieber->GetValue());
-    t.schieber->SetValue(wert);
+    set_Schieber(wert);
     apply_Zoom(wert / 100.0);
     set_Zoomtext(wert);
     fit_Canvas();
@@ -121,7 +126,7 @@ void Zoomleiste::on_schieben(wxScrollEvent& event)
 {
     const int wert = Zoomrechnung::einrasten(event.GetPosition());
     if (wert != event.GetPosition())
-        t.schieber->SetValue(wert);
+        set_Schieber(wert);
     apply_Zoom(wert / 100.0);
     set_Zoomtext(wert);
     fit_Canvas();
@@ -142,7 +147,7 @@ void Zoomleiste::on_eingabe(wxCommandEvent& event)
         t.text->ChangeValue("400");
         t.text->SelectAll();
     }
-    t.schieber->SetValue(int(wert));
+    set_Schieber(int(wert));
     apply_Zoom(wert / 100.0);
     fit_Canvas();
     event.Skip();
@@ -160,7 +165,7 @@ void Zoomleiste::on_einpassen(wxCommandEvent&)
         return;  // a canvas without area gives no usable factor
     apply_Zoom(f);
     fit_Canvas();
-    t.schieber->SetValue(int(f * 100));
+    set_Schieber(int(f * 100));
     set_Zoomtext(int(f * 100));
 }
 

@@ -63,6 +63,8 @@ private:
     void apply_Zoom(double faktor);
     void fit_Canvas();
     void set_Zoomtext(int wert);
+    // Sets the slider and has it painted again after the event that set it.
+    void set_Schieber(int wert);
 
     Teile t;
     Umgebung u;
