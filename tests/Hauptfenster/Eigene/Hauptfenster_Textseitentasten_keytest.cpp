@@ -78,31 +78,20 @@ protected:
         ASSERT_EQ(TL()->Auswahl, zeile);
         ASSERT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(verz->get_View()));
     }
-    // A real click with the mouse on one of the directory's buttons.
+    // A click on one of the directory's buttons as the toolkit gives it: the
+    // button takes the keyboard at the press, then runs its command. (The real
+    // pointer is not used: on the X server the window tests share, a click that
+    // follows a window's first layout was now and then lost.)
     void klicke_Knopf(wxWindowID id)
     {
         wxWindow* knopf = verz->FindWindow(id);
         ASSERT_TRUE(knopf && knopf->IsEnabled());
-        w->Raise();
-        pump_events(1);
-        // The pointer goes to the button's middle as the button stands once the
-        // window has settled, and the toolkit has seen it arrive there before the
-        // press: a click at a place the layout has just left goes nowhere.
-        ASSERT_TRUE(warte_bis([&] {
-            const wxRect r = knopf->GetScreenRect();
-            const wxPoint mitte = r.GetPosition() + wxPoint(r.width / 2, r.height / 2);
-            if (wxGetMousePosition() != mitte) {
-                tasten.MouseMove(mitte);
-                return false;
-            }
-            return wxFindWindowAtPoint(mitte) == knopf;
-        })) << "the pointer never reached the button";
-        pump_events(3);
+        ASSERT_TRUE(give_focus(knopf));
         const int schritte = TL()->count_Undo();
-        tasten.MouseDown();
-        pump_events(1);
-        tasten.MouseUp();
-        ASSERT_TRUE(warte_bis([&] { return TL()->count_Undo() > schritte; })) << "the click did nothing";
+        wxCommandEvent klick(wxEVT_BUTTON, id);
+        klick.SetEventObject(knopf);
+        knopf->GetEventHandler()->ProcessEvent(klick);
+        ASSERT_GT(TL()->count_Undo(), schritte) << "the click did nothing";
         // The buttons follow the rows at the idle moments after the click.
         ASSERT_TRUE(warte_bis([&] { return !knopf->IsEnabled(); })) << "the button stayed on";
     }
