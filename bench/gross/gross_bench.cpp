@@ -5,17 +5,24 @@
 // objects of its benchmark's kinds (so that 5,000 of them stay below the
 // largest project file), "pontor" without and "pontorbild" with picture
 // files, the online schema's and the web monitoring's pages of
-// bench_webseiten, "schema" and "monitoring") and each page count asked for, a generated
+// bench_webseiten, "schema" and "monitoring", and "textobjekte", text pages of
+// 20 lines as bench_textfo has them) and each page count asked for, a generated
 // project is run through the whole program, "-c --load_save" without and
-// with the export on save, beside its floors: pugixml's load, indented print
-// and durable write of the same file, and the XML document's own load and
-// save of it, timed in turns in the same run, wall and processor time. Each
-// figure is also given per page, and the cost per page at the largest count
-// against that at the smallest. Peak memory is that of the program's run
-// beside that of a process which starts the toolkit and loads and saves the
-// same file as an XML document (this benchmark itself with "--xml-boden
-// <file>"), and of one that loads and writes it with pugixml alone
-// ("--pugi-boden <file>"). A run that failed is printed as its failure. The
+// with the export on save, beside its floors, timed in turns in the same run,
+// wall and processor time: a whole process of pugixml's load, indented print
+// and durable write of the same file (bench_pugi_prozess, which links pugixml
+// alone) followed by the empty process linked with exactly the program's
+// libraries (bench_leerer_prozess: the binding every program on the toolkit
+// pays at its start), run as one command as the program is; and the XML
+// document's own load and save of it in this process. The ratio to the
+// whole-process floor is checked against its bound (5x for the web families,
+// 3x for the others, and 1.3x the empty process alone for a project of one
+// page). Each figure is also given per page, and the cost per page at the
+// largest count against that at the smallest. Peak memory is that of the
+// program's run beside that of a process which starts the toolkit and loads
+// and saves the same file as an XML document (this benchmark itself with
+// "--xml-boden <file>"), and of pugixml's process. A run that failed is
+// printed as its failure. The
 // export's SHA-256 (the project folder's device files, the controller file's
 // random IV undone) shows that a change leaves the output as it was.
 // "objekte" is one touch page of many objects, loaded and saved in the
@@ -24,14 +31,20 @@
 // program's start without a project plus pugixml's load, and plus the XML load.
 // HV_BENCH_PROGRAMM names another build's program to run in place of this one's.
 // "--erzeuge <family> <pages> <folder>" only writes the project into the folder.
-// Needs a display:
-//   xvfb-run -a build/bench/bench_gross [runs] [touch|regler|regler60|text|pontor|pontorbild|schema|monitoring|objekte|start] [pages ...]
+// HV_BENCH_OHNE_EXPORT=1 leaves out the runs with the export on save. Beside
+// the export's SHA-256 the saved project's is printed: the project file and
+// the program's folder beside it, the project's own path and the names the
+// picture copies take from their objects' addresses blanked, as these differ
+// from run to run.
+// Needs a display; the figures of the bounds are taken on one core:
+//   xvfb-run -a taskset -c N build/bench/bench_gross [runs] [touch|regler|regler60|text|textobjekte|pontor|pontorbild|schema|monitoring|objekte|start] [pages ...]
 // Without a family every family runs at 1,000 and 5,000 pages (text pages
 // also at 20,000, "regler60", "pontorbild", "schema" and "monitoring" at 1,000 only), the one page at 1,000 and 5,000 objects,
 // the opening at 1,000 pages.
 #include "../familienbench.h"
 #include "../morsk/morsk_seiten.h"
 #include "../pontor/pontor_seiten.h"
+#include "../textfo/textfo_seiten.h"
 #include "../webseiten/webseiten_seiten.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Familien/Lirvo/Button_Obj_Lirvo.h"
@@ -41,6 +54,7 @@
 #include "Familien/Morsk/CAN_Qztech_Text.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/LinkObj.h"
+#include <regex>
 
 namespace {
 
@@ -129,6 +143,8 @@ wxString erzeuge_Familie(hvbench::Familienprojekt& u, const wxString& name, cons
             morskbench::regler60_Seite(p, s, seiten, aus, ein);
         else if (f == "pontor" || f == "pontorbild")
             pontorbench::fuelle(p, s, seiten, f == "pontorbild", 2);
+        else if (f == "textobjekte")
+            textfobench::fuelle(p, s, seiten);
         else
             text_Seite(p);
     });
@@ -167,7 +183,9 @@ std::string q(const wxString& s)
 struct Figuren
 {
     int seiten;
-    hvbench::Laden_Speichern ls;  // the whole run in `laden`, beside both floors
+    hvbench::Laden_Speichern ls;  // the whole run in `laden`, beside the toolkit's floor
+    hvbench::Zeit boden, leer;    // pugixml's process followed by the empty one; the empty one alone
+    std::string gespeichert;      // gespeichert_sha256 after the first run without the export
     double ex;
     long kb, kb_boden, kb_pugi;
     hvbench::Befund ex_befund;  // the runs with the export on save
@@ -189,6 +207,38 @@ wxString Programm()
     return p && *p ? wxString::FromUTF8(p) : wxString(HV_BIN_DIR "/HV-Vazarizi");
 }
 
+// The floors' programs, beside this benchmark.
+std::string Nachbar(const char* name)
+{
+    return q(wxFileName(wxString::FromUTF8(selbst)).GetPath() + "/" + name);
+}
+
+// The bound of a whole run against its whole-process floor.
+double Schranke(const std::string& familie)
+{
+    return familie == "schema" || familie == "monitoring" ? 5.0 : 3.0;
+}
+
+// The saved project's bytes that stay the same from run to run: the project
+// file and the files of the program's folder beside it, with the folder's path
+// and the address-made names of the picture copies ("0_94512661598496.png")
+// blanked.
+std::string gespeichert_sha256(const wxString& datei)
+{
+    const wxString ordner = wxFileName(datei).GetPath();
+    static const std::regex adressname("[0-9]+_[0-9]{6,}");
+    const std::string pfad = hvbench::u8(ordner);
+    const auto blank = [&](std::string t) {
+        for (size_t i = t.find(pfad); i != std::string::npos; i = t.find(pfad, i))
+            t.replace(i, pfad.size(), "<folder>");
+        return std::regex_replace(t, adressname, "N");
+    };
+    hvbench::Dateien aus;
+    for (auto& [name, inhalt] : hvbench::lies_Ausgabe(ordner, {"HV-Vazarizi/", hvbench::u8(wxFileName(datei).GetFullName())}))
+        aus[blank(name)] = name.size() > 4 && name.compare(name.size() - 4, 4, ".xml") == 0 ? blank(inhalt) : inhalt;
+    return hvbench::sha256(aus);
+}
+
 // The family's project of `seiten` pages, run `laeufe` times each way.
 Figuren miss_Familie(const char* familie, int seiten, int laeufe)
 {
@@ -205,27 +255,37 @@ Figuren miss_Familie(const char* familie, int seiten, int laeufe)
     const std::string ohne = "env HOME=" + q(home_ohne) + " " + q(programm) + " -c --load_save " + q(datei);
     const std::string mit = "env HOME=" + q(home_mit) + " " + q(programm) + " -c --load_save " + q(datei);
     const std::string boden = q(selbst) + " --xml-boden " + q(datei);
-    const std::string pugi = q(selbst) + " --pugi-boden " + q(datei);
-    Figuren z{seiten, {}, 0, 0, 0, 0, {}};
+    const std::string pugi = Nachbar("bench_pugi_prozess") + " " + q(datei);
+    const std::string leer = Nachbar("bench_leerer_prozess");
+    Figuren z{seiten, {}, {}, {}, {}, 0, 0, 0, 0, {}};
     hvbench::Befund& b = z.ls.befund;
-    hvbench::Zeitreihe t_ohne, t_mit;
-    hvbench::Boeden boeden;
+    hvbench::Zeitreihe t_ohne, t_mit, t_boden, t_leer, xml_laden, xml_speichern;
+    const char* oe = std::getenv("HV_BENCH_OHNE_EXPORT");
+    const bool mit_export = !(oe && *oe && std::string(oe) != "0");
     for (int i = 0; i < laeufe; ++i) {
         const Lauf a = laufe_Prozess(b, ohne, hvbench::u8(datei));
         t_ohne.add(a.zeit);
         z.kb = std::max(z.kb, a.kb);
-        t_mit.add(laufe_Prozess(z.ex_befund, mit, hvbench::u8(datei), {FREMDE_OBJEKTE}).zeit);
-        boeden.miss(b, datei);
+        if (i == 0)
+            z.gespeichert = gespeichert_sha256(datei);
+        if (mit_export)
+            t_mit.add(laufe_Prozess(z.ex_befund, mit, hvbench::u8(datei), {FREMDE_OBJEKTE}).zeit);
+        t_boden.add(laufe_Prozess(b, pugi + " && " + leer, hvbench::u8(datei) + ".pugi").zeit);
+        t_leer.add(laufe_Prozess(b, leer).zeit);
+        wxXmlDocument doc;
+        xml_laden.add(hvbench::xml_Laden(b, datei, doc));
+        xml_speichern.add(hvbench::xml_Speichern(b, datei, doc));
         z.kb_boden = std::max(z.kb_boden, laufe_Prozess(b, boden).kb);
         z.kb_pugi = std::max(z.kb_pugi, laufe_Prozess(b, pugi).kb);
     }
     z.ls.laden = t_ohne.median();
-    boeden.in(z.ls);
-    z.ex = t_mit.median().wand - z.ls.laden.wand;
+    z.boden = t_boden.median(), z.leer = t_leer.median();
+    z.ls.xml_laden = xml_laden.median(), z.ls.xml_speichern = xml_speichern.median();
+    z.ex = mit_export ? t_mit.median().wand - z.ls.laden.wand : 0;
     const wxString ordner = wxFileName(datei).GetPath();
     hvbench::Dateien aus = hvbench::lies_Ausgabe(ordner, {"LIRVO/", "Morsk/", "tfo/", "Pontor/", "Onlineschema_Quendel/", "Oriel_Monitoring/"});
     morskbench::ohne_IV(aus);
-    if (f == "text") {
+    if (f == "text" || f == "textobjekte") {
         // The text file's IV and check value are new for every export: only its length is compared.
         for (auto& d : aus)
             d.second = std::to_string(d.second.size());
@@ -235,14 +295,25 @@ Figuren miss_Familie(const char* familie, int seiten, int laeufe)
         const hvbench::Zeit& ls = z.ls.laden;
         std::printf("%s: -c --load_save %s (%.3f ms a page)\n", was.c_str(), hvbench::ms(ls).c_str(),
                     ls.wand / seiten);
-        hvbench::drucke_Boeden(z.ls, ls);
+        const double grenze = seiten == 1 ? 1.3 : Schranke(f);
+        const hvbench::Zeit& gegen = seiten == 1 ? z.leer : z.boden;
+        std::printf("  whole-process floor (pugixml's process %.1f + the empty linked process %.1f ms) %s; %s\n",
+                    z.boden.wand - z.leer.wand, z.leer.wand, hvbench::ms(z.boden).c_str(),
+                    hvbench::Verhaeltnis(ls, z.boden).c_str());
+        std::printf("  against the empty linked process alone: %s\n", hvbench::Verhaeltnis(ls, z.leer).c_str());
+        std::printf("  bound %.1fx the %s: %s\n", grenze, seiten == 1 ? "empty linked process" : "whole-process floor",
+                    ls.wand <= grenze * gegen.wand ? "reached" : "NOT reached");
+        std::printf("  toolkit floor (XML load %.1f + save %.1f ms in this process) %s; %s\n", z.ls.xml_laden.wand,
+                    z.ls.xml_speichern.wand, hvbench::ms(z.ls.xml()).c_str(),
+                    hvbench::Verhaeltnis(ls, z.ls.xml()).c_str());
         std::printf("%s: peak memory %.0f MB; floor (toolkit + XML load + save) %.0f MB, %.3f MB a page beyond it; "
-                    "pugixml load + write %.0f MB\n",
+                    "pugixml's process %.0f MB\n",
                     was.c_str(), z.kb / 1024.0, z.kb_boden / 1024.0, (z.kb - z.kb_boden) / 1024.0 / seiten,
                     z.kb_pugi / 1024.0);
+        std::printf("%s: saved project SHA-256: %s\n", was.c_str(), z.gespeichert.c_str());
     });
     // The export's time is that of the run with it less that of the run without.
-    if (z.ok())
+    if (z.ok() && mit_export)
         hvbench::drucke_oder_Fehlschlag(was + ", export on save", z.ex_befund, [&] {
             std::printf("%s: export on save %.0f ms (%.3f ms a page)\n", was.c_str(), z.ex, z.ex / seiten);
             std::printf("%s: export output (%zu files) SHA-256: %s\n", was.c_str(), aus.size(),
@@ -258,7 +329,8 @@ void vergleiche(const char* familie, const std::vector<Figuren>& f)
     const Figuren &a = f.front(), &b = f.back();
     const double a_ls = a.ls.laden.wand, b_ls = b.ls.laden.wand;
     const double ls = (b_ls / b.seiten) / (a_ls / a.seiten);
-    const std::string ex = a.ex_ok() && b.ex_ok() ? wxString::Format("%.2fx", (b.ex / b.seiten) / (a.ex / a.seiten))
+    const std::string ex = a.ex == 0 || b.ex == 0 ? std::string("not measured")
+                           : a.ex_ok() && b.ex_ok() ? wxString::Format("%.2fx", (b.ex / b.seiten) / (a.ex / a.seiten))
                                                           .ToStdString()
                                                     : std::string("not given (a run failed)");
     std::printf("%s: cost a page at %d against %d pages: load + save %.2fx, export %s; total load + save %.2fx "
@@ -318,7 +390,8 @@ int laufe(int laeufe, const std::string& familie, std::vector<int> seiten)
 {
     std::printf("Large projects, median of %d runs\n", laeufe);
     const bool alle = familie.empty();
-    for (const char* f : {"touch", "regler", "regler60", "text", "pontor", "pontorbild", "schema", "monitoring"}) {
+    for (const char* f :
+         {"touch", "regler", "regler60", "text", "textobjekte", "pontor", "pontorbild", "schema", "monitoring"}) {
         if (!alle && familie != f)
             continue;
         std::vector<int> n = seiten;
@@ -350,15 +423,6 @@ int laufe(int laeufe, const std::string& familie, std::vector<int> seiten)
 int main(int argc, char** argv)
 {
     selbst = argv[0];
-    if (argc == 3 && std::string(argv[1]) == "--pugi-boden") {
-        // The memory floor of pugixml: the file loaded, printed and written durably, no toolkit.
-        hvbench::Pugiboden doc;
-        std::string fehler;
-        if (doc.lade(argv[2], fehler) && doc.schreibe(std::string(argv[2]) + ".pugi", fehler))
-            return 0;
-        std::fprintf(stderr, "%s\n", fehler.c_str());
-        return 1;
-    }
     if (argc == 3 && std::string(argv[1]) == "--xml-boden") {
         // The memory floor: the toolkit started, the file loaded and saved as an XML document.
         char* wx_argv[] = {argv[0], nullptr};

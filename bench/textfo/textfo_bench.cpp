@@ -8,13 +8,9 @@
 // every other byte as the export wrote it. Beside the export, the share of it
 // that the floor lacks: the page data's compression.
 // Needs a display: xvfb-run -a build/bench/bench_textfo [runs [pages]]
-#include "../familienbench.h"
+#include "textfo_seiten.h"
 #include "Geraetedateien/TextFo_Seitendatei.h"
 #include "Anzeigeseite/tfo_dekoder.h"
-#include "Familien/TextFo/Button_Obj_TextFo.h"
-#include "Familien/TextFo/Link_Obj_TextFo.h"
-#include "Familien/TextFo/Text_Obj_TextFo.h"
-#include "Familien/TextFo/Value_Obj_TextFo.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
 
 namespace {
@@ -22,47 +18,6 @@ namespace {
 int SEITEN = 100;  // a second argument sets it
 constexpr double BODEN_LADEN_SPEICHERN = 2.0;
 constexpr double BODEN_EXPORT = 3.0;
-
-// Page s: a heading, then value lines with their labels, buttons, links to
-// the next pages and a closing text, 20 lines in all.
-void fuelle(Projekt& p, int s)
-{
-    Seitenverwaltung* sv = p.get_Seitenverwaltung();
-    sv->create_Seite(4, 128, 64, false, *wxWHITE, p.get_GlobaleEinstellungen());
-    Objektliste* liste = hvbench::letzte_Seite(p)->get_aktuelle_Liste();
-    auto text = [&](const wxString& t, uint32_t font, uint32_t align) {
-        auto* z = new Text_Obj_TextFo();
-        z->Text = t;
-        z->set_font_number(font);
-        z->align = align;
-        liste->add_Objekt(z, false);
-    };
-    text(wxString::Format("Heizkreis %d", s + 1), 24, 1);
-    for (int i = 0; i < 5; ++i) {
-        text(wxString::Format("Sensor %d", i + 1), 23, 0);
-        auto* w = Value_Obj_TextFo::Value_Obj_TextFo_values(s % 30 + 1, 0x2010 + i, i + 1,
-                                                            wxString::Format("Wert %d", i), 0, 135, "w", i, -1, -1);
-        w->VorText = "T ";
-        w->NachText = " C";
-        w->numb_comma = 1;
-        liste->add_Objekt(w, false);
-    }
-    for (int i = 0; i < 3; ++i) {
-        auto* b = Button_Obj_TextFo::Button_Obj_TextFo_values(
-            s % 30 + 1, 0x3000 + i, 1, wxString::Format("Modus %d", i), 0, 135, 0, i, -1, -1, -1);
-        b->Text = "Aus";
-        b->set_Text2("Ein");
-        liste->add_Objekt(b, false);
-    }
-    for (int i = 0; i < 4; ++i) {
-        auto* l = new Link_Obj_TextFo();
-        l->Text = wxString::Format("weiter zu %d", (s + i + 1) % SEITEN + 1);
-        l->Ziel = (s + i + 1) % SEITEN + 1;
-        liste->add_Objekt(l, false);
-    }
-    text("Ende", 23, 2);
-    text(wxString::Format("Seite %d von %d", s + 1, SEITEN), 23, 2);
-}
 
 // The export's files with each ".tfo" file's IV set to zeros, its file header
 // and page table deciphered and its check value zeroed: what stays the same
@@ -117,7 +72,7 @@ double miss_Packen(hvbench::Befund& b, const hvbench::Dateien& dateien, int laeu
 int laufe(int laeufe)
 {
     hvbench::Familienprojekt u;
-    const wxString datei = u.erzeuge("textfo", SEITEN, fuelle);
+    const wxString datei = u.erzeuge("textfo", SEITEN, [](Projekt& p, int s) { textfobench::fuelle(p, s, SEITEN); });
     std::printf("Text pages, %d pages of 20 lines, median of %d runs\n", SEITEN, laeufe);
 
     const hvbench::Laden_Speichern ls = hvbench::miss_Laden_Speichern(u, datei, laeufe);

@@ -55,3 +55,22 @@ target_link_libraries(bench_widgetbaum_rahmen PRIVATE ${wxWidgets_LIBRARIES})
 hv_warnings(bench_widgetbaum_rahmen)
 set_target_properties(bench_widgetbaum_rahmen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
                       EXCLUDE_FROM_ALL ${HV_SANITIZE})
+
+# The floors of a whole `-c --load_save` process (bench_gross): pugixml's load,
+# indented print and durable write in a program of its own that links pugixml
+# alone, and an empty program linked with exactly the program's libraries (read
+# from the linked program), which pays the same binding at its start.
+add_executable(bench_pugi_prozess ${CMAKE_SOURCE_DIR}/bench/gross/pugi_prozess.cpp)
+target_link_libraries(bench_pugi_prozess PRIVATE hvbench_pugiboden)
+hv_warnings(bench_pugi_prozess)
+set_target_properties(bench_pugi_prozess PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
+                      EXCLUDE_FROM_ALL ${HV_SANITIZE})
+if(NOT HV_SANITIZE)
+  set(HV_LEERER_PROZESS ${CMAKE_BINARY_DIR}/bench/bench_leerer_prozess)
+  add_custom_command(OUTPUT ${HV_LEERER_PROZESS}
+                     COMMAND ${CMAKE_SOURCE_DIR}/bench/gross/leerer_prozess.sh ${CMAKE_CXX_COMPILER}
+                             $<TARGET_FILE:HV-Vazarizi> ${HV_LEERER_PROZESS}
+                     DEPENDS HV-Vazarizi ${CMAKE_SOURCE_DIR}/bench/gross/leerer_prozess.sh VERBATIM)
+  add_custom_target(bench_leerer_prozess ALL DEPENDS ${HV_LEERER_PROZESS})
+  add_dependencies(bench_gross bench_pugi_prozess bench_leerer_prozess)
+endif()
