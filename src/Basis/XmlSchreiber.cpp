@@ -585,9 +585,7 @@ XmlZiel XmlBaum::neue_Wurzel(const char* vorsilbe, long nummer)
     return XmlZiel(*this, 0);
 }
 
-// Every attribute of a save ends here: made in place by the writers below,
-// the only ones that call it.
-inline void XmlZiel::schliesse_Attribut(const uint8_t* anfang, const uint8_t* ende)
+void XmlZiel::schliesse_Attribut(const uint8_t* anfang, const uint8_t* ende)
 {
     XmlBaum& b = *baum;
     const XmlBaum::Stueck text{uint32_t(b.stelle(anfang)), uint32_t(ende - anfang)};

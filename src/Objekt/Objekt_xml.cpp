@@ -55,23 +55,6 @@ bool parse_decimal(const XmlWert& text, long long& out)
     if (const wxString* w = text.toolkit())
         return parse_decimal(w->begin(), w->end(), out);
     const std::string_view b = text.bytes();
-    // What the program writes, digits with a minus at most, and too few of
-    // them to leave the range: read at once.
-    const size_t vorn = !b.empty() && b[0] == '-' ? 1 : 0;
-    if (b.size() > vorn && b.size() <= 18) {
-        unsigned long long betrag = 0;
-        size_t i = vorn;
-        for (; i < b.size(); ++i) {
-            const unsigned ziffer = unsigned(static_cast<unsigned char>(b[i])) - unsigned('0');
-            if (ziffer > 9)
-                break;
-            betrag = betrag * 10 + ziffer;
-        }
-        if (i == b.size()) {
-            out = vorn ? -static_cast<long long>(betrag) : static_cast<long long>(betrag);
-            return true;
-        }
-    }
     return parse_decimal(b.data(), b.data() + b.size(), out);
 }
 
@@ -114,42 +97,32 @@ bool lies_string(XmlKnoten element, const Name& name, wxString& target)
 // wxColour::Set knows the colour database's names and the usual
 // specifications. Parsing "rgb(r, g, b)" took the toolkit thousands of
 // instructions for each of the few colours a project repeats in every object,
-// so the last texts of that form are remembered, by their UTF-8 bytes, with
-// what Set made of them (the answer depends on the text alone; a name is
-// always looked up, since the database can grow). A value read in place is
-// compared where it lies: no wide string is made of a colour met before.
+// so the last texts of that form are remembered with what Set made of them
+// (the answer depends on the text alone; a name is always looked up, since the
+// database can grow).
 bool farbe_aus_Text(const XmlWert& wert, wxColour& farbe)
 {
     struct Gelesen
     {
-        std::string text;
+        wxString text;
         wxColour farbe;
         bool gelesen;
     };
     constexpr size_t behalten = 16;
     thread_local std::vector<Gelesen> zuletzt;
     thread_local size_t naechster = 0;
-    std::string kopie;
-    std::string_view text;
-    if (wert.ist_UTF8()) {
-        text = wert.bytes();
-    } else {
-        // The string must outlive its converted bytes, which it holds.
-        const wxString breit = wert.text();
-        const wxScopedCharBuffer utf8 = breit.utf8_str();
-        kopie.assign(utf8.data(), utf8.length());
-        text = kopie;
-    }
-    if (text.size() <= 4 || text.compare(0, 4, "rgb(") != 0)
-        return farbe.Set(wert.text());
+    const wxString text = wert.text();
+    const bool rgb = text.length() > 4 && text[0] == 'r' && text[1] == 'g' && text[2] == 'b' && text[3] == '(';
+    if (!rgb)
+        return farbe.Set(text);
     for (const Gelesen& g : zuletzt)
         if (g.text == text) {
             if (g.gelesen)
                 farbe = g.farbe;
             return g.gelesen;
         }
-    Gelesen neu{std::string(text), wxColour(), false};
-    neu.gelesen = neu.farbe.Set(wert.text());
+    Gelesen neu{text, wxColour(), false};
+    neu.gelesen = neu.farbe.Set(text);
     if (zuletzt.size() < behalten)
         zuletzt.push_back(neu);
     else
@@ -334,17 +307,8 @@ public:
     }
 
 private:
-    // The library's hash of the characters: the toolkit's takes a step per
-    // character, and every text object of a project asks with its font.
-    struct Streuung
-    {
-        size_t operator()(const wxString& s) const
-        {
-            return std::hash<std::wstring_view>()(std::wstring_view(s.wx_str(), s.length()));
-        }
-    };
     static constexpr size_t MAX_GEMERKTE_SCHRIFTEN = 256;
-    std::unordered_map<wxString, wxString, Streuung, wxStringEqual> gemerkt;
+    std::unordered_map<wxString, wxString, wxStringHash, wxStringEqual> gemerkt;
 };
 
 wxString font_to_legacy(const wxString& native)
