@@ -62,10 +62,34 @@ int TextFo_Seite::get_Seitentyp()
     return familien::TEXTFO;
 }
 
-TextFo_Seite::TextFo_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite, int hoehe)
-    : Anzeigeseite(pos, wxSize(breite, hoehe), p)
+namespace {
+
+// "tfo <n>", as "%d" writes the number. Every page made takes it, each loaded
+// one before its own name: the formatter, and the general page name that it
+// replaced, cost an empty page most of its load.
+wxString Standardname(int nr)
 {
-    Name = wxString::Format("tfo %d", seiten_nr);
+    wchar_t b[16] = {L't', L'f', L'o', L' '};
+    wchar_t* ende = b + 4;
+    unsigned long n = nr < 0 ? 0ul - static_cast<unsigned long>(nr) : static_cast<unsigned long>(nr);
+    if (nr < 0)
+        *ende++ = L'-';
+    wchar_t ziffern[12];
+    int k = 0;
+    do {
+        ziffern[k++] = wchar_t(L'0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (k > 0)
+        *ende++ = ziffern[--k];
+    return wxString(b, size_t(ende - b));
+}
+
+}  // namespace
+
+TextFo_Seite::TextFo_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite, int hoehe)
+    : Anzeigeseite(pos, wxSize(breite, hoehe), p, Standardname(seiten_nr))
+{
     UID = uid;
     SeitenNr = seiten_nr;
     finish_Edit();

@@ -452,6 +452,14 @@ TEST_F(TextFoSeite, FormatTransferBetweenLines)
     s->set_Umgebung(nullptr);
 }
 
+TEST(TextFoSeitenname, TheDefaultNameWritesTheNumberAsTheFormatterDid)
+{
+    for (const int nr : {0, 7, 10, 4711, 2147483647, -1, -2147483647 - 1}) {
+        TextFo_Seite s(wxDefaultPosition, nr, nullptr, -1, 128, 768);
+        EXPECT_EQ(s.get_Name(), wxString::Format("tfo %d", nr));
+    }
+}
+
 TEST_F(TextFoSeite, SelectedLineIsScrolledIntoView)
 {
     auto* rahmen = new wxFrame(nullptr, wxID_ANY, "Ansicht", wxDefaultPosition, wxSize(400, 300));
