@@ -8,6 +8,7 @@
 #include "Anzeigeseite/Anzeigeseite.h"
 #include "Anzeigeseite/Seitendrop.h"
 #include "Anzeigeseite/Seitentypen.h"
+#include "Geraetedateien/Webexport.h"
 #include <vector>
 
 class Text_attributes;
@@ -112,6 +113,8 @@ protected:
     bool Eigenes_Objektmenue = false;  // set with the drop target
 
     int create_status = 0;
+    // What the page's last export left in its web folder.
+    Webstand Webexport_Stand;
     wxString Titel;
     wxString Grafikpfad;  // the original picture
     int Refresh_Zeit = 0;

@@ -138,15 +138,108 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Whether `pfad` is a plain file (no link) of `groesse` bytes, which it then
+// leaves in `inhalt`.
+bool lies_Webdatei(const wxString& pfad, size_t groesse, std::string& inhalt)
+{
+    struct stat st;
+    if (::lstat(systempfad(pfad), &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) != groesse)
+        return false;
+    return lies_Datei(pfad, inhalt, false) && inhalt.size() == groesse;
+}
+
 // Whether `pfad` is a plain file (no link) holding exactly `bytes`.
 bool haelt(const wxString& pfad, const std::vector<uint8_t>& bytes)
 {
-    struct stat st;
-    if (::lstat(systempfad(pfad), &st) != 0 || !S_ISREG(st.st_mode) || size_t(st.st_size) != bytes.size())
-        return false;
     std::string inhalt;
-    return lies_Datei(pfad, inhalt, false) && inhalt.size() == bytes.size() &&
+    return lies_Webdatei(pfad, bytes.size(), inhalt) &&
            (bytes.empty() || std::memcmp(inhalt.data(), bytes.data(), bytes.size()) == 0);
+}
+
+// Whether the folder `ordner` is a folder of its own whose plain files are
+// all either among `namen` or kept by the export (`ersetzt` false).
+template <class Namen>
+bool nur_bleibende_Dateien(const wxString& ordner, const Namen& namen, const Exportordner::Auswahl& ersetzt)
+{
+    struct stat st;
+    bool bleibt = ::lstat(systempfad(ordner), &st) == 0 && S_ISDIR(st.st_mode);
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(std::string(systempfad(ordner))), ec);
+         bleibt && !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        // As the export sees the old folder's entries: links to files count as files.
+        std::error_code ec2;
+        const bool datei = it->is_symlink(ec2) ? !it->is_directory(ec2) : it->is_regular_file(ec2);
+        const wxString name = aus_Systempfad(it->path().filename().c_str());
+        bleibt = !datei || namen(name) || !ersetzt(name);
+    }
+    return bleibt && !ec;
+}
+
+// A 64-bit hash of bytes, after xxHash's rounds (a multiply, a rotation and
+// a multiply for every 8 bytes, four lanes at a time for long runs): the pages'
+// files and texts are hashed at every save that writes or finds them, the
+// library's hash takes twice as many instructions a byte.
+constexpr uint64_t P1 = 0x9E3779B185EBCA87u, P2 = 0xC2B2AE3D27D4EB4Fu, P3 = 0x165667B19E3779F9u;
+
+inline uint64_t rotl(uint64_t x, int r)
+{
+    return (x << r) | (x >> (64 - r));
+}
+
+inline uint64_t runde(uint64_t acc, uint64_t w)
+{
+    return rotl(acc + w * P2, 31) * P1;
+}
+
+// One word into a single lane.
+inline uint64_t nimm_Wort(uint64_t h, uint64_t w)
+{
+    return rotl(h ^ (w * P2), 29) * P1;
+}
+
+// Mixes `n` bytes into `h`, without the final avalanche.
+uint64_t mische(uint64_t h, const char* p, size_t n)
+{
+    uint64_t w;
+    if (n >= 32) {
+        uint64_t a = h + P1 + P2, b = h + P2, c = h, d = h - P1;
+        for (const char* ende = p + (n & ~size_t(31)); p < ende; p += 32) {
+            std::memcpy(&w, p, 8);
+            a = runde(a, w);
+            std::memcpy(&w, p + 8, 8);
+            b = runde(b, w);
+            std::memcpy(&w, p + 16, 8);
+            c = runde(c, w);
+            std::memcpy(&w, p + 24, 8);
+            d = runde(d, w);
+        }
+        h = rotl(a, 1) + rotl(b, 7) + rotl(c, 12) + rotl(d, 18);
+        n &= 31;
+    }
+    for (; n >= 8; n -= 8, p += 8) {
+        std::memcpy(&w, p, 8);
+        h = nimm_Wort(h, w);
+    }
+    if (n > 0) {
+        w = 0;
+        std::memcpy(&w, p, n);
+        h = nimm_Wort(h, w ^ (uint64_t(n) << 56));
+    }
+    return h;
+}
+
+uint64_t lawine(uint64_t h)
+{
+    h ^= h >> 33;
+    h *= P2;
+    h ^= h >> 29;
+    h *= P3;
+    return h ^ (h >> 32);
+}
+
+uint64_t Pruefwert(const char* p, size_t n)
+{
+    return lawine(mische(P3 ^ n, p, n));
 }
 
 }  // namespace
@@ -162,22 +255,12 @@ bool schreibe_Webordner(const wxString& ordner, const std::vector<Webdatei>& dat
     }
     // Left in place only when the export would not change it: every file
     // already there, no old file that goes, the folder a folder of its own.
-    struct stat st;
-    bool bleibt = gleich.size() == neu.size() && ::lstat(systempfad(ordner), &st) == 0 && S_ISDIR(st.st_mode);
-    std::error_code ec;
-    for (fs::directory_iterator it(fs::path(std::string(systempfad(ordner))), ec);
-         bleibt && !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        // As the export sees the old folder's entries: links to files count as files.
-        std::error_code ec2;
-        const bool datei = it->is_symlink(ec2) ? !it->is_directory(ec2) : it->is_regular_file(ec2);
-        const wxString name = aus_Systempfad(it->path().filename().c_str());
-        bleibt = !datei || neu.count(name) || !ersetzt(name);
-    }
-    bleibt = bleibt && !ec;
     // Its files were made durable by the export that put them there: syncing
     // them again would still wait for the disk's cache to be flushed, at every
     // page of every save.
-    if (bleibt)
+    if (gleich.size() == neu.size() &&
+        nur_bleibende_Dateien(
+            ordner, [&](const wxString& name) { return neu.count(name) != 0; }, ersetzt))
         return true;
     Exportordner aus(ordner, [&](const wxString& name) { return ersetzt(name) && !gleich.count(name); });
     bool ok = aus.beginne();
@@ -187,6 +270,101 @@ bool schreibe_Webordner(const wxString& ordner, const std::vector<Webdatei>& dat
     if (!ok)
         fehler = aus.get_Fehler();
     return ok;
+}
+
+// ---------------------------------------------------------------- between saves
+
+void Webabdruck::nimm(const char* p, size_t n)
+{
+    // The length first, then the bytes.
+    h = mische(nimm_Wort(h, n), p, n);
+}
+
+uint64_t Webabdruck::wert() const
+{
+    return lawine(h);
+}
+
+Webabdruck& Webabdruck::operator<<(const wxString& text)
+{
+    const wxStringCharType* p = text.wx_str();
+    nimm(reinterpret_cast<const char*>(p), text.length() * sizeof(wxStringCharType));
+    return *this;
+}
+
+Webabdruck& Webabdruck::operator<<(const std::string& bytes)
+{
+    nimm(bytes.data(), bytes.size());
+    return *this;
+}
+
+Webabdruck& Webabdruck::operator<<(long long zahl)
+{
+    h = nimm_Wort(h, uint64_t(zahl));
+    return *this;
+}
+
+bool Webstand::unveraendert(const wxString& ordner, uint64_t e, const std::vector<Webdatei>& vorhanden,
+                            const Exportordner::Auswahl& ersetzt) const
+{
+    if (!gueltig || e != eingaben)
+        return false;
+    std::string inhalt;
+    if (!lies_Webdatei(ordner + wxS("/") + name, groesse, inhalt) ||
+        Pruefwert(inhalt.data(), inhalt.size()) != pruefwert)
+        return false;
+    for (const Webdatei& d : vorhanden)
+        if (d.name == name || !haelt(ordner + wxS("/") + d.name, d.bytes))
+            return false;
+    return nur_bleibende_Dateien(
+        ordner,
+        [&](const wxString& n) {
+            if (n == name)
+                return true;
+            for (const Webdatei& d : vorhanden)
+                if (d.name == n)
+                    return true;
+            return false;
+        },
+        ersetzt);
+}
+
+void Webstand::merke(uint64_t e, const Webdatei& gebaut)
+{
+    gueltig = true;
+    eingaben = e;
+    name = gebaut.name;
+    groesse = gebaut.bytes.size();
+    pruefwert = Pruefwert(reinterpret_cast<const char*>(gebaut.bytes.data()), gebaut.bytes.size());
+}
+
+// ---------------------------------------------------------------- fingerprints
+
+namespace {
+
+Webabdruck& operator<<(Webabdruck& a, const Webstil& s)
+{
+    return a << s.schrift << s.punkt << s.kursiv << s.fett << s.unterstrichen << (long long)s.font_colour
+             << (long long)s.back_colour << s.transparent << s.align << s.x << s.y;
+}
+
+}  // namespace
+
+Webabdruck& operator<<(Webabdruck& a, const Onlineschema_Daten& d)
+{
+    a << d.titel << d.grafik << d.link << d.breite << d.hoehe << d.sekunden << (long long)d.texte.size();
+    for (const Onlineschema_Text& t : d.texte)
+        a << t.stil << t.inhalt;
+    return a;
+}
+
+Webabdruck& operator<<(Webabdruck& a, const Monitoring_Daten& d)
+{
+    a << d.titel << d.name << d.systemnr << d.ein << d.aus << d.breite << d.sekunden
+      << (long long)d.elemente.size();
+    for (const Monitoring_Element& e : d.elemente)
+        a << e.stil << (long long)e.art << e.text << e.ziel << e.code << e.vor << e.nach << e.digital;
+    return a;
 }
 
 // ---------------------------------------------------------------- online schema

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
-// What the style rule of one text needs.
+// What the style rule of one text needs. The records below are what a page's
+// lines are made of: a field added to them is fed to the page's fingerprint
+// too (Webabdruck), or a save may leave a page whose field changed unwritten.
 struct Webstil
 {
     wxString schrift;  // face name
@@ -58,6 +60,50 @@ inline std::vector<uint8_t> Webbytes(const std::string& s)
 bool schreibe_Webordner(const wxString& ordner, const std::vector<Webdatei>& dateien,
                         const Exportordner::Auswahl& ersetzt, wxString& fehler);
 
+// ---- a page's web folder between saves ----
+// A fingerprint of what an export is made from, fed field by field (each
+// text with its length, so that no two sequences of fields run together).
+class Webabdruck
+{
+public:
+    Webabdruck& operator<<(const wxString& text);
+    Webabdruck& operator<<(const std::string& bytes);
+    Webabdruck& operator<<(long long zahl);
+    uint64_t wert() const;
+
+private:
+    void nimm(const char* p, size_t n);
+    uint64_t h = 0x9E3779B97F4A7C15u;
+};
+
+// What a page's last export left in its web folder: the fingerprint of what
+// it was made from and the size and a hash of the files it built. A save
+// that would make the page from the same inputs again, and finds those files
+// still there with those bytes, the files it has at hand (`vorhanden`: a
+// picture, the program's files) there byte for byte and nothing that the
+// export would remove, neither builds the page nor writes it: its folder is
+// what the export would leave.
+class Webstand
+{
+public:
+    // Whether the folder `ordner` is as the export of `eingaben` left it
+    // (`ersetzt` as for schreibe_Webordner).
+    bool unveraendert(const wxString& ordner, uint64_t eingaben, const std::vector<Webdatei>& vorhanden,
+                      const Exportordner::Auswahl& ersetzt) const;
+    // After an export of `eingaben` that left the built file `gebaut` in the
+    // folder beside the files it has at hand.
+    void merke(uint64_t eingaben, const Webdatei& gebaut);
+    // After an export that failed: the next save builds the page again.
+    void vergiss() { gueltig = false; }
+
+private:
+    bool gueltig = false;
+    uint64_t eingaben = 0;
+    wxString name;  // the built file
+    size_t groesse = 0;
+    uint64_t pruefwert = 0;
+};
+
 // ---- the online schema ----
 struct Onlineschema_Text
 {
@@ -76,6 +122,8 @@ struct Onlineschema_Daten
 // The refresh interval of the page settings' choice (0 "nie").
 int Onlineschema_Sekunden(int index);
 std::string Onlineschema_html(const Onlineschema_Daten& daten);
+// Feeds every field that Onlineschema_html reads.
+Webabdruck& operator<<(Webabdruck& a, const Onlineschema_Daten& daten);
 
 // ---- the monitoring page ----
 struct Monitoring_Element
@@ -107,3 +155,5 @@ struct Monitoring_Daten
 
 int Monitoring_Sekunden(int index);
 std::string Monitoring_html(const Monitoring_Daten& daten);
+// Feeds every field that Monitoring_html reads.
+Webabdruck& operator<<(Webabdruck& a, const Monitoring_Daten& daten);

@@ -403,6 +403,77 @@ TEST_F(Webseiten, AChangedMonitoringPageKeepsItsUnchangedFiles)
     EXPECT_TRUE(boxen.empty());
 }
 
+// A project saved again finds the web folders of its last save: a folder
+// that still is the export stays in place, and whatever became of a page or
+// of its folder since is written as the export writes it.
+TEST_F(Webseiten, ASaveAfterASaveWritesWhatChangedSince)
+{
+    const std::string q = "/Onlineschema_Quendel/Schema 1/", m = "/Oriel_Monitoring/Schema 2/";
+    struct Fall
+    {
+        const char* was;
+        std::function<void(Projekt& projekt, const std::string& p)> aendere;
+        bool q_bleibt, m_bleibt;  // the folder stays in place
+    };
+    auto schreibe = [](const std::string& pfad, const std::string& inhalt) {
+        wxFFile f(wxString::FromUTF8(pfad), "wb");
+        ASSERT_TRUE(f.IsOpened());
+        f.Write(inhalt.data(), inhalt.size());
+    };
+    auto seite = [](Projekt& projekt, int i) { return projekt.get_Seitenverwaltung()->get_Seite(i); };
+    const std::vector<Fall> faelle = {
+        {"nothing", [](Projekt&, const std::string&) {}, true, true},
+        {"one byte of a page changed, same size",
+         [&](Projekt&, const std::string& p) {
+             std::string html = hvtest::read_file(p + q + "Onlineschema.html");
+             html[0] = 'X';
+             schreibe(p + q + "Onlineschema.html", html);
+         },
+         false, true},
+        {"a page gone", [&](Projekt&, const std::string& p) { wxRemoveFile(p + m + "Heizung.html"); }, true, false},
+        {"the picture gone", [&](Projekt&, const std::string& p) { wxRemoveFile(p + m + "Heizung.png"); }, true,
+         false},
+        {"the style sheet emptied", [&](Projekt&, const std::string& p) { schreibe(p + m + "oriel.css", ""); }, true,
+         false},
+        {"another GIF beside the picture",
+         [&](Projekt&, const std::string& p) { schreibe(p + q + "alt.gif", "alt"); }, false, true},
+        {"the monitoring page's title",
+         [&](Projekt& projekt, const std::string&) {
+             dynamic_cast<Oriel_Mon_Seite*>(seite(projekt, 1))->set_Titel("Heizung <2>");
+         },
+         true, false},
+        {"a logger text's prefix",
+         [&](Projekt& projekt, const std::string&) {
+             for (Objekt* o = seite(projekt, 0)->get_aktuelle_Liste()->first; o; o = o->get_next())
+                 if (auto* w = dynamic_cast<CAN_Quendel_Obj*>(o))
+                     w->VorText = "T2: ";
+         },
+         false, true},
+    };
+    for (const Fall& f : faelle) {
+        const wxString p = tmp.file(wxString::Format("%s/p", f.was));
+        ASSERT_TRUE(speichere_Webprojekt(rahmen, p, tmp.file(wxString::Format("%s/bild", f.was))));
+        Projekt projekt(hvtest::Fensterseite(rahmen), wxFileName(p, "demo"), nullptr);
+        projekt.load_xml(p + "/demo.xml", nullptr, false);
+        boxen.clear();  // the fixture's shape, which the web pages do not take
+        ASSERT_TRUE(projekt.save_xml("", nullptr)) << f.was;
+        auto erwartet = Webordner(p);
+        const ino_t q_vorher = Knoten(p + q), m_vorher = Knoten(p + m);
+        f.aendere(projekt, p.utf8_string());
+
+        ASSERT_TRUE(projekt.save_xml("", nullptr)) << f.was;
+        auto* qs = dynamic_cast<Onlineschema_Quendel*>(seite(projekt, 0));
+        auto* ms = dynamic_cast<Oriel_Mon_Seite*>(seite(projekt, 1));
+        ASSERT_TRUE(qs && ms);
+        erwartet["Onlineschema_Quendel/Schema 1/Onlineschema.html"] = Onlineschema_html(qs->sammle_Export());
+        erwartet["Oriel_Monitoring/Schema 2/Heizung.html"] = Monitoring_html(ms->sammle_Export());
+        EXPECT_EQ(Webordner(p), erwartet) << f.was;
+        EXPECT_EQ(Knoten(p + q) == q_vorher, f.q_bleibt) << f.was;
+        EXPECT_EQ(Knoten(p + m) == m_vorher, f.m_bleibt) << f.was;
+        EXPECT_TRUE(boxen.empty()) << f.was;
+    }
+}
+
 // The pictures of a project's web pages are read while the pages are made
 // (once decoded ahead on threads). A page refused before it is made leaves
 // its picture read; a page made later from the same file, written anew

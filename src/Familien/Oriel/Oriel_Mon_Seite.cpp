@@ -2,6 +2,7 @@
 // its web page.
 #include "Familien/Oriel/Oriel_Mon_Seite.h"
 #include "Basis/Dateizugang.h"
+#include "Basis/Dezimalzahl.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Exportordner.h"
@@ -128,7 +129,8 @@ void Oriel_Mon_Seite::save_xml(const wxString& projektordner, XmlZiel element, i
     element->AddAttribute("Grafikpfad", Grafikpfad);
     // The export's copy of the picture, which a later load finds when the
     // original has gone.
-    element->AddAttribute("Filename", wxString::Format("/Oriel_Monitoring/Schema %d/", position) + Name + ".png");
+    element->AddAttribute("Filename",
+                          wxS("/Oriel_Monitoring/Schema ") + Ganzzahltext(position) + wxS("/") + Name + wxS(".png"));
     element->AddAttribute("Systemnr", Systemnr);
     add_xml_int(element, "Refresh_Zeit", Refresh_Zeit);
     element->AddAttribute("String_Ein", String_Ein);
@@ -195,31 +197,45 @@ bool Oriel_Mon_Seite::export_web(const wxString& projektordner, int n)
         return fehler(uebersetzt("Der Seitenname \"%s\" kann keine Datei benennen: kein \"/\", kein \"..\" und "
                                  "kein Punkt am Anfang."),
                       Name);
-    const wxString nicht_geschrieben = uebersetzt("Die Datei %s konnte nicht geschrieben werden.");
-    const wxString oberordner = projektordner + "/Oriel_Monitoring";
+    // Translated only for a message: every save passes here for every page.
+    auto nicht_geschrieben = [] { return uebersetzt("Die Datei %s konnte nicht geschrieben werden."); };
+    const wxString oberordner = projektordner + wxS("/Oriel_Monitoring");
     if (!ist_eigener_Ordner(oberordner) && !wxFileName::Mkdir(oberordner, 0777))
-        return fehler(nicht_geschrieben, oberordner);
+        return fehler(nicht_geschrieben(), oberordner);
 
-    const wxString ordner = wxString::Format("%s/Schema %d", oberordner, n);
+    const wxString ordner = oberordner + wxS("/Schema ") + Ganzzahltext(n);
+    const wxString bildname = Name + wxS(".png");
+    if (!Bild_png())
+        return fehler(nicht_geschrieben(), ordner + "/" + bildname);
+    // The page's picture (its PNG) and the program's two files are at hand at
+    // every save, and compared with the folder's as they are; the page is
+    // made of its texts and the folder.
     std::vector<Webdatei> dateien(1);
-    dateien[0].name = Name + ".png";
-    if (!Bild_png(dateien[0].bytes))
-        return fehler(nicht_geschrieben, ordner + "/" + dateien[0].name);
-    for (const char* name : {"oriel.css", "oriel.js"}) {
+    dateien[0].name = bildname;
+    dateien[0].bytes = *png_Bytes;
+    for (const wxChar* name : {wxS("oriel.css"), wxS("oriel.js")}) {
         std::string inhalt;
         if (!lies_Datei(Datenverzeichnis + name, inhalt))
-            return fehler(nicht_geschrieben, name);
+            return fehler(nicht_geschrieben(), name);
         dateien.push_back({name, Webbytes(inhalt)});
     }
-    const std::string html = Monitoring_html(sammle_Export());
-    dateien.push_back({Name + ".html", Webbytes(html)});
+    const Monitoring_Daten daten = sammle_Export();
+    Webabdruck abdruck;
+    abdruck << ordner << daten;
+    const Exportordner::Auswahl ersetzt = Exportordner::Keine();
+    if (Webexport_Stand.unveraendert(ordner, abdruck.wert(), dateien, ersetzt))
+        return true;
+    Webexport_Stand.vergiss();
+    const std::string html = Monitoring_html(daten);
+    dateien.push_back({Name + wxS(".html"), Webbytes(html)});
     wxString fehlt;
-    if (!schreibe_Webordner(ordner, dateien, Exportordner::Keine(), fehlt))
-        return fehler(nicht_geschrieben, fehlt);
+    if (!schreibe_Webordner(ordner, dateien, ersetzt, fehlt))
+        return fehler(nicht_geschrieben(), fehlt);
+    Webexport_Stand.merke(abdruck.wert(), dateien.back());
     return true;
 }
 
-bool Oriel_Mon_Seite::Bild_png(std::vector<uint8_t>& bytes)
+bool Oriel_Mon_Seite::Bild_png()
 {
     // The picture is only ever replaced, never drawn into: while its state
     // stays, so does its PNG. A file it was read from that has the form of
@@ -251,6 +267,5 @@ bool Oriel_Mon_Seite::Bild_png(std::vector<uint8_t>& bytes)
         }
         png_von = Hintergrundbild.Stand();
     }
-    bytes = *png_Bytes;
     return true;
 }

@@ -47,9 +47,9 @@ protected:
 private:
     wxString Systemnr;
     wxString String_Ein, String_Aus;
-    // The page picture's PNG, made once for the picture's state `png_von`
-    // (and once for all pages of a file's picture).
-    bool Bild_png(std::vector<uint8_t>& bytes);
+    // The page picture's PNG into `png_Bytes`, made once for the picture's
+    // state `png_von` (and once for all pages of a file's picture).
+    bool Bild_png();
     uint64_t png_von = 0;
     std::shared_ptr<const std::vector<uint8_t>> png_Bytes;
 };

@@ -5,6 +5,7 @@
 #include "Familien/Quendel/Quendel_Tree.h"
 #include "Basis/Dateiwahl.h"
 #include "Basis/Dateizugang.h"
+#include "Basis/Dezimalzahl.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -398,7 +399,7 @@ void Onlineschema_Quendel::save_xml(const wxString& projektordner, XmlZiel eleme
     element->AddAttribute("Name", Name);
     element->AddAttribute("Titel", Titel);
     element->AddAttribute("Grafikpfad", Grafikpfad);
-    element->AddAttribute("Filename", wxString::Format("/Onlineschema_Quendel/Schema %d/", position) +
+    element->AddAttribute("Filename", wxS("/Onlineschema_Quendel/Schema ") + Ganzzahltext(position) + wxS("/") +
                                           Dateiname(Hintergrund_Datei));
     element->AddAttribute("Refresh_Link", Refresh_Link);
     add_xml_int(element, "Grafikpfad_amQuendel", Grafikpfad_amQuendel);
@@ -441,10 +442,10 @@ bool Onlineschema_Quendel::export_web(const wxString& projektordner, int n)
     // A template being written has no project folder: nothing to export.
     if (projektordner.empty())
         return true;
-    const wxString oberordner = projektordner + "/Onlineschema_Quendel";
-    const wxString ordner = oberordner + wxString::Format("/Schema %d", n);
+    const wxString oberordner = projektordner + wxS("/Onlineschema_Quendel");
+    const wxString ordner = oberordner + wxS("/Schema ") + Ganzzahltext(n);
     const wxString bildname = Dateiname(Hintergrund_Datei);
-    const wxString ziel = ordner + "/" + bildname;
+    const wxString ziel = ordner + wxS("/") + bildname;
     auto fehler = [&](const wxString& was) {
         melde_Seite(wxString::Format(uebersetzt("Die Datei %s konnte nicht geschrieben werden."), was),
                     Meldungstitel("3.007"), wxOK | wxICON_ERROR);
@@ -458,28 +459,35 @@ bool Onlineschema_Quendel::export_web(const wxString& projektordner, int n)
     // that already is the copy (by the same text, else by the file name's
     // rules) is not copied onto itself.
     const bool selbst = Hintergrund_Datei == ziel || wxFileName(Hintergrund_Datei).SameAs(wxFileName(ziel));
-    std::vector<Webdatei> dateien;
     bool bild_da = false;
+    auto ersetzt = [&](const wxString& name) {
+        return (bild_da || selbst) && name.EndsWith(".gif") && !(selbst && name == bildname);
+    };
+    const Onlineschema_Daten daten = sammle_Export();
+    // The page is made of its texts, its folder and its picture's name; a
+    // picture still to be copied is read at every save.
+    Webabdruck abdruck;
+    abdruck << ordner << bildname << daten;
+    if (selbst && Webexport_Stand.unveraendert(ordner, abdruck.wert(), {}, ersetzt))
+        return true;
+    Webexport_Stand.vergiss();
+    std::vector<Webdatei> dateien;
     if (!selbst && !bildname.empty()) {
         std::string inhalt;
         bild_da = lies_Datei(Hintergrund_Datei, inhalt);
         if (bild_da)
             dateien.push_back({bildname, Webbytes(inhalt)});
     }
-    const bool gif_ersetzen = bild_da || selbst;
-    const std::string html = Onlineschema_html(sammle_Export());
-    dateien.push_back({"Onlineschema.html", Webbytes(html)});
+    const std::string html = Onlineschema_html(daten);
+    dateien.push_back({wxS("Onlineschema.html"), Webbytes(html)});
     wxString fehlt;
-    if (!schreibe_Webordner(
-            ordner, dateien,
-            [&](const wxString& name) {
-                return gif_ersetzen && name.EndsWith(".gif") && !(selbst && name == bildname);
-            },
-            fehlt))
+    if (!schreibe_Webordner(ordner, dateien, ersetzt, fehlt))
         return fehler(fehlt);
     if (bild_da)
         Hintergrund_Datei = ziel;
     else if (!selbst)
         return fehler(ziel);
+    // The next save finds the picture as the copy and writes only the page.
+    Webexport_Stand.merke(abdruck.wert(), dateien.back());
     return true;
 }

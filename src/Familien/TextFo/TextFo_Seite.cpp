@@ -9,6 +9,7 @@
 #include "Anzeigeseite/Seitentypen.h"
 #include "Familien/TextFo/TextFo_Seitensaetze.h"
 #include "Anzeigeseite/Seitenumgebung.h"
+#include "Basis/Dezimalzahl.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
@@ -62,33 +63,11 @@ int TextFo_Seite::get_Seitentyp()
     return familien::TEXTFO;
 }
 
-namespace {
-
-// "tfo <n>", as "%d" writes the number. Every page made takes it, each loaded
-// one before its own name: the formatter, and the general page name that it
-// replaced, cost an empty page most of its load.
-wxString Standardname(int nr)
-{
-    wchar_t b[16] = {L't', L'f', L'o', L' '};
-    wchar_t* ende = b + 4;
-    unsigned long n = nr < 0 ? 0ul - static_cast<unsigned long>(nr) : static_cast<unsigned long>(nr);
-    if (nr < 0)
-        *ende++ = L'-';
-    wchar_t ziffern[12];
-    int k = 0;
-    do {
-        ziffern[k++] = wchar_t(L'0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    while (k > 0)
-        *ende++ = ziffern[--k];
-    return wxString(b, size_t(ende - b));
-}
-
-}  // namespace
-
+// Every page made takes its default name, each loaded one before its own:
+// the formatter, and the general page name that it replaced, cost an empty
+// page most of its load.
 TextFo_Seite::TextFo_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite, int hoehe)
-    : Anzeigeseite(pos, wxSize(breite, hoehe), p, Standardname(seiten_nr))
+    : Anzeigeseite(pos, wxSize(breite, hoehe), p, wxS("tfo ") + Ganzzahltext(seiten_nr))
 {
     UID = uid;
     SeitenNr = seiten_nr;
