@@ -31,7 +31,7 @@ public:
             aus.resize(anfang);
         aus += '\n';
     }
-    // Plain ASCII, as the literals of this file are.
+    // The literals of this file as they stand: ASCII, or UTF-8 as the source is.
     Zeile& operator<<(const char* t)
     {
         aus += t;
@@ -63,15 +63,68 @@ public:
         return *this;
     }
 
+    // The line's text, for what writes into it at once.
+    std::string& text() { return aus; }
+    // What a text that does not convert does to the line: it stays empty.
+    void verwirf() { kaputt = true; }
+
 private:
     std::string& aus;
     const size_t anfang;
     bool kaputt = false;
 };
 
-void rgb(Zeile& z, uint32_t farbe)
+// Writes into memory made room for beforehand: literals by their known
+// length, numbers as "%d" writes them. The style rules of every text of every
+// page went piece by piece through the string's growth checks.
+class Schreibstelle
+{
+public:
+    explicit Schreibstelle(char* anfang) : p(anfang) {}
+    template <size_t N>
+    Schreibstelle& operator<<(const char (&t)[N])
+    {
+        std::memcpy(p, t, N - 1);
+        p += N - 1;
+        return *this;
+    }
+    Schreibstelle& operator<<(int n)
+    {
+        p = std::to_chars(p, p + 11, n).ptr;
+        return *this;
+    }
+    Schreibstelle& operator<<(const std::string& t)
+    {
+        std::memcpy(p, t.data(), t.size());
+        p += t.size();
+        return *this;
+    }
+    char* ende() const { return p; }
+
+private:
+    char* p;
+};
+
+void rgb(Schreibstelle& z, uint32_t farbe)
 {
     z << "rgb(" << int(farbe & 0xFF) << "," << int((farbe >> 8) & 0xFF) << "," << int((farbe >> 16) & 0xFF) << ")";
+}
+
+// A face name as a rule writes it (CSS_Name, as UTF-8 with html_Text's
+// entities); null when it does not convert. Most texts of a page share a face:
+// the last one is kept.
+const std::string* CSS_Schrift(const wxString& schrift)
+{
+    static wxString zuletzt;
+    static std::string text;
+    static bool ok = false, da = false;
+    if (!da || schrift != zuletzt) {
+        text.clear();
+        ok = haenge_html_Text_an(text, CSS_Name(schrift));
+        zuletzt = schrift;
+        da = true;
+    }
+    return ok ? &text : nullptr;
 }
 
 int aus_Tabelle(const std::vector<int>& tabelle, int index, int sonst)
@@ -84,31 +137,42 @@ void zeile(std::string& s, const char* text)
     Zeile(s) << text;
 }
 
-void zeile(std::string& s, const wxString& text)
-{
-    Zeile(s) << text;
-}
-
 void Stilregel_an(Zeile& r, const Webstil& s, int n, int breite)
 {
-    r << "#pos" << n << "{position:absolute; font-family: " << Zeile::Html{CSS_Name(s.schrift)} << "; font-size: "
-      << s.punkt << "pt; color: ";
-    rgb(r, s.font_colour);
-    r << "; ";
+    const std::string* schrift = CSS_Schrift(s.schrift);
+    if (!schrift) {
+        r.verwirf();
+        return;
+    }
+    // The literals below and eleven numbers fit into 400 bytes with room to spare.
+    std::string& aus = r.text();
+    const size_t alt = aus.size();
+    aus.resize(alt + 400 + schrift->size());
+    Schreibstelle z(&aus[alt]);
+    z << "#pos" << n << "{position:absolute; font-family: " << *schrift << "; font-size: " << s.punkt << "pt; color: ";
+    rgb(z, s.font_colour);
+    z << "; ";
     if (!s.transparent) {
-        r << "background: ";
-        rgb(r, s.back_colour);
-        r << "; ";
+        z << "background: ";
+        rgb(z, s.back_colour);
+        z << "; ";
     }
-    r << (s.kursiv ? "font-style: italic; " : "font-style: normal; ");
-    r << (s.fett ? "font-weight: bold; " : "font-weight: normal; ");
+    if (s.kursiv)
+        z << "font-style: italic; ";
+    else
+        z << "font-style: normal; ";
+    if (s.fett)
+        z << "font-weight: bold; ";
+    else
+        z << "font-weight: normal; ";
     if (s.unterstrichen)
-        r << "text-decoration: underline; ";
-    if (s.align == 0 || s.align == 1) {
-        r << (s.align == 0 ? "text-align: left; top:" : "text-align: right; top:") << s.y
-          << (s.align == 0 ? "px; left:" : "px; right:") << (s.align == 0 ? s.x : breite - s.x) << "px; ";
-    }
-    r << "}";
+        z << "text-decoration: underline; ";
+    if (s.align == 0)
+        z << "text-align: left; top:" << s.y << "px; left:" << s.x << "px; ";
+    else if (s.align == 1)
+        z << "text-align: right; top:" << s.y << "px; right:" << breite - s.x << "px; ";
+    z << "}";
+    aus.resize(size_t(z.ende() - aus.data()));
 }
 
 }  // namespace
@@ -394,7 +458,7 @@ std::string Onlineschema_html(const Onlineschema_Daten& d)
     }
     // The separator lines use "=" where two hyphens would end the comment
     // that holds the script.
-    const wxString trenner = "//" + wxString('=', 50);
+    const char* const trenner = "//==================================================";
     zeile(s, "</style>");
     zeile(s, "<script type=\"text/javascript\">");
     zeile(s, "<!--");
@@ -408,8 +472,8 @@ std::string Onlineschema_html(const Onlineschema_Daten& d)
     zeile(s, trenner);
     Zeile(s) << " var AutoRefreshTime = \"" << d.sekunden << "\";";
     zeile(s, "");
-    zeile(s, wxString::FromUTF8("//### Linktext für manuelle Aktualisierung der Messwerte: ###"));
-    zeile(s, wxString::FromUTF8("//### \"\" = kein Link für manuelle Aktualisierung ###"));
+    zeile(s, "//### Linktext für manuelle Aktualisierung der Messwerte: ###");
+    zeile(s, "//### \"\" = kein Link für manuelle Aktualisierung ###");
     zeile(s, trenner);
     Zeile(s) << " var RefreshLink =\"" << Skript_Text(d.link) << "\";";
     zeile(s, " ");
