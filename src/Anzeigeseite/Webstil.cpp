@@ -38,7 +38,7 @@ Schriftstil Schriftstil_von(const Text_attributes& t)
 
 }  // namespace
 
-Webstil Webstil_von(const Objekt& o, const Text_attributes& t)
+void setze_Webstil(Webstil& s, const Objekt& o, const Text_attributes& t)
 {
     // Every save builds the style of every text, mostly of a few
     // descriptions: each is read into a font once. Without a description
@@ -60,7 +60,7 @@ Webstil Webstil_von(const Objekt& o, const Text_attributes& t)
         }
         f = &it->second;
     }
-    Webstil s;
+    s = Webstil();
     if (f->ok) {
         s.schrift = f->schrift;
         s.punkt = f->punkt;
@@ -74,5 +74,4 @@ Webstil Webstil_von(const Objekt& o, const Text_attributes& t)
     s.align = int(t.align);
     s.x = o.x_l;
     s.y = o.y_o;
-    return s;
 }

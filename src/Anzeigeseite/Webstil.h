@@ -6,5 +6,7 @@
 class Objekt;
 class Text_attributes;
 
-// The style of the text part of `objekt`, in its font (Webtext_Schrift).
-Webstil Webstil_von(const Objekt& objekt, const Text_attributes& text);
+// The style of the text part of `objekt`, in its font (Webtext_Schrift),
+// written into `stil`: the toolkit's strings are copied when moved, and every
+// save takes the style of every text of every web page.
+void setze_Webstil(Webstil& stil, const Objekt& objekt, const Text_attributes& text);

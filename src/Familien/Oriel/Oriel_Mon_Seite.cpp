@@ -153,8 +153,9 @@ Monitoring_Daten Oriel_Mon_Seite::sammle_Export() const
     const std::vector<Oriel_Mon_Obj*> texte = Webtexte();
     d.elemente.reserve(texte.size());
     for (Oriel_Mon_Obj* m : texte) {
-        Monitoring_Element e;
-        e.stil = Webstil_von(*m, *m);
+        // Made where it stays: the toolkit's strings are copied when moved.
+        Monitoring_Element& e = d.elemente.emplace_back();
+        setze_Webstil(e.stil, *m, *m);
         e.text = m->Text;
         e.ziel = m->NachText;
         // A live value is written as a value whatever its special type; a
@@ -172,7 +173,6 @@ Monitoring_Daten Oriel_Mon_Seite::sammle_Export() const
         } else if (m->get_Sondertype() == Oriel_Mon_Obj::LINK) {
             e.art = Art::link;
         }
-        d.elemente.push_back(std::move(e));
     }
     return d;
 }

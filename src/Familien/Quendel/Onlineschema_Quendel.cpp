@@ -420,8 +420,9 @@ Onlineschema_Daten Onlineschema_Quendel::sammle_Export() const
     const std::vector<Quendel_Obj*> texte = Webtexte();
     d.texte.reserve(texte.size());
     for (Quendel_Obj* q : texte) {
-        Onlineschema_Text t;
-        t.stil = Webstil_von(*q, *q);
+        // Made where it stays: the toolkit's strings are copied when moved.
+        Onlineschema_Text& t = d.texte.emplace_back();
+        setze_Webstil(t.stil, *q, *q);
         const bool frei = q->get_Sondertype() == Quendel_Obj::FREITEXT;
         const auto* w = dynamic_cast<const CAN_Quendel_Obj*>(q);
         const wxString wert = w ? w->get_Wertcode() : q->get_Einheit() != 0 ? q->get_Syntax2() : q->get_Syntax();
@@ -432,7 +433,6 @@ Onlineschema_Daten Onlineschema_Quendel::sammle_Export() const
             t.inhalt += q->Text;
         t.inhalt += wert;
         t.inhalt += q->NachText;
-        d.texte.push_back(std::move(t));
     }
     return d;
 }
