@@ -504,10 +504,13 @@ void Projekt::lade_Seiten(XmlKnoten seiten, Fortschritt* dlg, wxArrayString& feh
     Unbekannte_Objekttypen unbekannt;
     Seitenfehler nicht_gebaut;
     std::set<wxString> erste_der_Art;
+    // The folder is the same for every page: the file name's path took an
+    // empty text page a tenth of its load.
+    const wxString projektordner = get_Projektordner();
     for (XmlKnoten kind : kinder) {
         ++k;
         try {
-            Seiten->add_Seite_from_xml(kind, get_Projektordner(), k, Einstellungen.get_Default_Startpage(), dlg,
+            Seiten->add_Seite_from_xml(kind, projektordner, k, Einstellungen.get_Default_Startpage(), dlg,
                                        55 + 40 * k / (m + 1), &Einstellungen);
         } catch (const wxString& text) {
             nicht_gebaut.add(text, kind->GetAttribute("Name", kind->GetName()));
