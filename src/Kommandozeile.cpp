@@ -15,6 +15,7 @@
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Konstanten.h"
 #include "Basis/SichereDatei.h"
+#include "Basis/Systemschrift.h"
 #include "Trees/Reglerdaten_Import.h"
 #include "Verwaltung/TreeVerwaltung.h"
 #include "Verwaltung/Projekt.h"
@@ -192,7 +193,7 @@ int load_save_console(const CommandLineRequest& req)
     LirvoApp::set_data_dir();
     LirvoApp::register_image_handlers();
     // The font new texts start with, as the window's start takes it.
-    Standardschrift = wxFont(wxFontInfo()).GetNativeFontInfoDesc();
+    Standardschrift = Vorgabeschrift();
     const std::unique_ptr<wxLocale> locale = load_catalogs(resolve_start_language(), Datenverzeichnis);
     set_ohne_Fenster(true);
     // Problems found while reading function data files are told as the window's boxes tell them.

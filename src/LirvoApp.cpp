@@ -1,6 +1,7 @@
 #include "LirvoApp.h"
 #include "Basis/Wartezeiger.h"
 #include "Basis/Dateizugang.h"
+#include "Basis/Systemschrift.h"
 #include "IPC.h"
 #include "Hauptfenster/Eigene/Hauptfenster_mein.h"
 #include "Hauptfenster/Eigene/Programmbilder.h"
@@ -219,7 +220,7 @@ bool LirvoApp::OnInit()
     std::future<void> sprachtabelle =
         std::async(std::launch::async, [] { wxUILocale::GetLanguageInfo(wxLANGUAGE_GERMAN); });
 
-    Standardschrift = wxFont(wxFontInfo()).GetNativeFontInfoDesc();
+    Standardschrift = Vorgabeschrift();
 
     bool already_preloaded = false;
     pending_files.Clear();

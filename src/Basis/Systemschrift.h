@@ -4,6 +4,7 @@
 // toolkit's display: the command line's runs and the plain tests draw pages,
 // pictures and device files there with the same bytes as the window program.
 #include <wx/font.h>
+#include <wx/fontutil.h>
 #include <wx/string.h>
 #include <string>
 #include <vector>
@@ -12,6 +13,22 @@
 // takes from its settings files when no desktop tells it another: the last
 // "gtk-font-name" of the GTK settings files, else "Sans 10".
 wxFont Systemschrift();
+
+// The description of a font of the toolkit's default family and size (what
+// wxFont(wxFontInfo()) describes): the font new texts start with. Without a
+// display it is made without listing the system's fonts.
+wxString Vorgabeschrift();
+
+// Reads a font name into `info` as the toolkit's wxNativeFontInfo::FromString
+// does, but without its check of the face against the system's font list,
+// when the name is one that check cannot change (a family pango always lists,
+// no attribute or size the toolkit mends first). False, and `info` untouched,
+// for every other name: the toolkit's reader is then the one to take.
+bool Schriftbeschreibung_ohne_Familienliste(const wxString& name, wxNativeFontInfo& info);
+// The font of a name as wxFont(wxNativeFontInfo) makes it after FromString
+// (a name FromString refuses gives "Sans 10"), the font list left alone where
+// the name allows.
+wxFont Schrift_aus_Namen(const wxString& name);
 
 // The font name Systemschrift takes without a display: the last
 // "gtk-font-name" of the "[Settings]" of the files, which GTK reads in this

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include "Basis/Systemschrift.h"
 #include "support/temp_dir.h"
+#include <dlfcn.h>
+#include <wx/fontutil.h>
 
 TEST(Systemschrift, WithoutADisplayTheLastFontNameOfTheGtkSettingsFilesCounts)
 {
@@ -38,4 +40,58 @@ TEST(Systemschrift, WithoutADisplayTheFontIsMadeFromThatName)
     EXPECT_EQ(f.GetNativeFontInfoDesc(), Systemschrift_ohne_Anzeige(GTK_Einstellungsdateien()));
     // Every memory DC and the stock font start with it.
     EXPECT_EQ(wxNORMAL_FONT->GetNativeFontInfoDesc(), f.GetNativeFontInfoDesc());
+}
+
+namespace {
+// The toolkit's own way from a name to a font, which checks the face against the system's font list.
+wxFont Schrift_des_Toolkits(const wxString& name)
+{
+    wxNativeFontInfo info;
+    if (!info.FromString(name))
+        info.FromString("Sans 10");
+    return wxFont(info);
+}
+
+bool gleiche_Beschreibung(const wxFont& a, const wxFont& b)
+{
+    using Gleich = int (*)(const PangoFontDescription*, const PangoFontDescription*);
+    static const auto gleich = reinterpret_cast<Gleich>(dlsym(RTLD_DEFAULT, "pango_font_description_equal"));
+    return gleich && gleich(a.GetNativeFontInfo()->description, b.GetNativeFontInfo()->description);
+}
+}  // namespace
+
+TEST(Systemschrift, AFontNameGivesTheToolkitsFontWithOrWithoutItsFontList)
+{
+    const struct
+    {
+        const char* name;
+        bool ohne_Liste;  // a name the font list cannot change
+    } faelle[] = {
+        {"Sans 10", true},
+        {"sans 9", true},
+        {"Serif Bold Italic 12", true},
+        {"Monospace Light 11.5", true},
+        {"System-ui Condensed 14", true},
+        {"Sans", true},
+        {"DejaVu Sans 10", false},
+        {"Cantarell 11", false},
+        {"Keine Solche Schrift 10", false},
+        {"underlined Sans 10", false},
+        {"strikethrough Serif 10", false},
+        {"Sans 0.5", false},
+        {"Bold 12", false},
+    };
+    for (const auto& f : faelle) {
+        wxNativeFontInfo info;
+        EXPECT_EQ(Schriftbeschreibung_ohne_Familienliste(f.name, info), f.ohne_Liste) << f.name;
+        const wxFont eigen = Schrift_aus_Namen(f.name);
+        const wxFont toolkit = Schrift_des_Toolkits(f.name);
+        EXPECT_EQ(eigen.GetNativeFontInfoDesc(), toolkit.GetNativeFontInfoDesc()) << f.name;
+        EXPECT_TRUE(gleiche_Beschreibung(eigen, toolkit)) << f.name;
+    }
+}
+
+TEST(Systemschrift, TheFontNewTextsStartWithIsTheToolkitsDefaultFont)
+{
+    EXPECT_EQ(Vorgabeschrift(), wxFont(wxFontInfo()).GetNativeFontInfoDesc());
 }
