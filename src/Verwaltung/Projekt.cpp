@@ -190,8 +190,12 @@ Projekt::Projekt(const Projektfenster* fenster, const wxFileName& pfad, Hauptfen
     : Pfad(pfad), Hauptfenster(hauptfenster)
 {
     std::unique_ptr<TreeVerwaltung> t(new TreeVerwaltung(hauptfenster));
-    if (fenster)
+    // A window shows the catalogues: they are built with the project, as the
+    // user may change what they read later (a run without one builds those it uses).
+    if (fenster) {
+        t->baue_alle();
         t->set_Anzeige(fenster->mache_Baumanzeige(*t));
+    }
     std::unique_ptr<Seitenverwaltung> s(
         new Seitenverwaltung(fenster ? fenster->get_Seitenflaeche() : nullptr, this, hauptfenster));
     std::unique_ptr<Hintergrundverwaltung> h(new Hintergrundverwaltung(&Einstellungen));

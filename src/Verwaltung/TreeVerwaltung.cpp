@@ -129,24 +129,31 @@ TreeVerwaltung::TreeVerwaltung(Hauptfensterdienste* hauptfenster) : Hauptfenster
     Can_Objekte_cry = d.Can_Objekte_cry;
 
     Familien = Baumfamilien();
-    try {
-        for (int i = 0; i < Familien.size(); ++i) {
-            if (const Familie* f = Familien[size_t(i)])
-                Trees[size_t(i)] = f->baum_erzeuger ? f->baum_erzeuger(this) : leerer_Baum(this, *f);
-        }
-    } catch (...) {
-        for (int i = 0; i < Trees.size(); ++i) {
-            delete Trees[size_t(i)];
-            Trees[size_t(i)] = nullptr;
-        }
-        throw;
-    }
+    // A place for each index a row names, empty until its tree is built.
+    Trees = Baumliste(size_t(Familien.size()));
     for (int i = 0; i < Familien.size() && Dateibaum < 0; ++i)
         if (Familien[size_t(i)] && Familien[size_t(i)]->baum_Dateiliste)
             Dateibaum = i;
-    for (myTrees* t : Trees)
-        if (t)
-            t->set_Definitionsdateien(Fkt_Bez_cry.BeforeLast('.'), Can_Objekte_cry.BeforeLast('.'));
+}
+
+myTrees* TreeVerwaltung::baue(unsigned typ) const
+{
+    if (Trees[typ] || !Familien[typ])
+        return Trees[typ];
+    const Familie& f = *Familien[typ];
+    // A tree is built as the constructor built it before (nothing it reads
+    // changes while a project is open); the builder's exception leaves no tree.
+    std::unique_ptr<myTrees> baum(f.baum_erzeuger ? f.baum_erzeuger(const_cast<TreeVerwaltung*>(this))
+                                                  : leerer_Baum(const_cast<TreeVerwaltung*>(this), f));
+    baum->set_Definitionsdateien(Fkt_Bez_cry.BeforeLast('.'), Can_Objekte_cry.BeforeLast('.'));
+    Trees[typ] = baum.release();
+    return Trees[typ];
+}
+
+void TreeVerwaltung::baue_alle() const
+{
+    for (int i = 0; i < Trees.size(); ++i)
+        baue(unsigned(i));
 }
 
 TreeVerwaltung::~TreeVerwaltung()
@@ -163,7 +170,7 @@ myTrees* TreeVerwaltung::get_Tree(unsigned typ) const
 {
         // An unsigned index cannot be negative; the message keeps the stated condition.
     wxCHECK_MSG(typ < unsigned(Trees.size()), nullptr, "(Typ>=0)&&(Typ<Anzahl_Types)");
-    return Trees[typ];
+    return baue(typ);
 }
 
 const std::vector<Familie::Seitenmenue_Eintrag>* TreeVerwaltung::get_Menu_Eintraege(unsigned typ) const
@@ -265,6 +272,7 @@ bool TreeVerwaltung::lade_in_Baeume(DatDatei& dat, const Dat_Ladeauftrag& auftra
         return false;
     // Every tree is asked: each family's loader takes what is its own.
     // The progress moves in equal steps from tree to tree, never past 95.
+    baue_alle();
     const int n = Trees.size();
     bool genommen = false, im_Dateibaum = false;
     for (int i = 0; i < n; ++i) {
@@ -344,6 +352,7 @@ bool TreeVerwaltung::load_dat_Datei(const Dat_Ladeauftrag& auftrag, int* dat_num
     // A loader that fails partway must not leave a branch for a file the
     // project does not keep.
     std::vector<Baumstand> vorher;
+    baue_alle();
     for (myTrees* t : Trees)
         if (t)
             vorher.emplace_back(*t);

@@ -61,8 +61,10 @@ public:
 class TreeVerwaltung
 {
 public:
-    // Builds the trees of the family rows (their catalogues); nothing shows
-    // them until the window side hands over its display (set_Anzeige).
+    // The trees of the family rows (their catalogues), each built when it is
+    // first asked for (a command-line load and save asks for few or none);
+    // nothing shows them until the window side hands over its display
+    // (set_Anzeige).
     explicit TreeVerwaltung(Hauptfensterdienste* hauptfenster);
     ~TreeVerwaltung();
     TreeVerwaltung(const TreeVerwaltung&) = delete;
@@ -71,6 +73,8 @@ public:
     // The tree of a tree index; an index past the last tree is reported and
     // gives null, an index no family has gives null.
     myTrees* get_Tree(unsigned typ) const;
+    // Builds every tree not built yet (the window shows them all).
+    void baue_alle() const;
     // What shows the trees (null: nothing does); replacing it lets the old one go.
     void set_Anzeige(std::unique_ptr<Baumanzeige> anzeige) { Anzeige = std::move(anzeige); }
     Baumanzeige* get_Anzeige() const { return Anzeige.get(); }
@@ -78,7 +82,7 @@ public:
     int get_Baumanzahl() const { return Trees.size(); }
     // The tree that lists the project's function-data files (its row says so);
     // null when no family's tree does.
-    myTrees* get_Dateibaum() const { return Dateibaum >= 0 ? Trees[size_t(Dateibaum)] : nullptr; }
+    myTrees* get_Dateibaum() const { return Dateibaum >= 0 ? get_Tree(unsigned(Dateibaum)) : nullptr; }
     // The page-menu entries of a tree index: those of the row that builds its
     // tree, none for an index no family has (null past the last tree).
     const std::vector<Familie::Seitenmenue_Eintrag>* get_Menu_Eintraege(unsigned typ) const;
@@ -124,11 +128,15 @@ public:
     static const char* const Symbolnamen[40];
 
 private:
+    // The tree of an index, built first if it is not yet.
+    myTrees* baue(unsigned typ) const;
+
     const Projekt* projekt = nullptr;
     bool dat_vorhanden = false;
     bool Austausch_erlaubt = true;
     Hauptfensterdienste* Hauptfenster;
-    Baumliste Trees;
+    // Null where a tree is not built yet (or no family has one).
+    mutable Baumliste Trees;
     // The row that builds the tree of each index (its page menu).
     Baumfeld<const Familie*> Familien;
     std::unique_ptr<Baumanzeige> Anzeige;
