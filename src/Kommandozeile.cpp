@@ -198,8 +198,10 @@ int load_save_console(const CommandLineRequest& req)
     set_ohne_Fenster(true);
     // Problems found while reading function data files are told as the window's boxes tell them.
     set_DatMeldungsanzeige(zeige_DatMeldung_Box);
-    LirvoApp::load_symbols_and_templates();
+    // The symbols and templates come when the project first looks for them.
+    setze_Vorladen(&LirvoApp::load_symbols_and_templates);
     const int status = load_save(req.path, req.autoconvert);
+    setze_Vorladen(nullptr);
     Registry::close_shared();
     return status;
 }

@@ -1,4 +1,5 @@
 #include "Objekt/Pic_Obj.h"
+#include "Basis/Datenverzeichnis.h"
 #include "Objekt/Geometrie_Obj.h"
 #include "Objekt/Objektfabrik.h"
 #include "Objekt/Dragformat.h"
@@ -234,6 +235,7 @@ void Pic_Obj::in_Speicher_ablegen(const wxString& name, const std::vector<unsign
 
 bool Pic_Obj::load_Image_memory(const wxString& name, wxImage& bild, bool* svg, Bilddaten* slot)
 {
+    Vorladen_sicherstellen();
     if (!wxFileSystem::HasHandlerForPath("memory:x"))
         return false;
     wxLogNull still;

@@ -3,6 +3,7 @@
 // variables, buttons and value groups, and the parameter choice of the kinds
 // 1 to 14. The blocks of the further kinds join through the table below.
 #include "Basis/uebersetzt.h"
+#include "Basis/Datenverzeichnis.h"
 #include "DalvinDatDatei/DatDatei.h"
 #include "Objekt/Gruppe_Obj.h"
 #include "Trees/Baumobjekte.h"
@@ -445,7 +446,10 @@ void Reglerimport::seitenvorlagen(Funktion& f)
     for (int t = 0; t < ziele.size(); ++t)
         if (ziele[size_t(t)] && ziele[size_t(t)]->nimmt_Seitenvorlagen())
             nehmende.push_back(t);
-    if (!wxFileSystem::HasHandlerForPath("memory:x") || nehmende.empty())
+    if (nehmende.empty())
+        return;
+    Vorladen_sicherstellen();
+    if (!wxFileSystem::HasHandlerForPath("memory:x"))
         return;
     wxLogNull still;
     wxFileSystem fs;
