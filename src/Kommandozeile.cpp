@@ -179,7 +179,7 @@ private:
 int generate_txt_console(const wxString& pfad)
 {
     LirvoApp::set_data_dir();
-    const std::unique_ptr<wxLocale> locale = load_catalogs(resolve_start_language(), Datenverzeichnis);
+    const std::unique_ptr<Konsolenkataloge> kataloge = load_catalogs_console(resolve_start_language(), Datenverzeichnis);
     const int status = generate_txt(pfad);
     Registry::close_shared();
     return status;
@@ -194,7 +194,7 @@ int load_save_console(const CommandLineRequest& req)
     LirvoApp::register_image_handlers();
     // The font new texts start with, as the window's start takes it.
     Standardschrift = Vorgabeschrift();
-    const std::unique_ptr<wxLocale> locale = load_catalogs(resolve_start_language(), Datenverzeichnis);
+    const std::unique_ptr<Konsolenkataloge> kataloge = load_catalogs_console(resolve_start_language(), Datenverzeichnis);
     set_ohne_Fenster(true);
     // Problems found while reading function data files are told as the window's boxes tell them.
     set_DatMeldungsanzeige(zeige_DatMeldung_Box);

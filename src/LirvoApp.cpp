@@ -140,6 +140,7 @@ CatalogChoice catalogs_for_language(const wxString& code)
         wxLanguage language;
         const char* catalogs[4];
     };
+    // The toolkit's canonical name of each of these languages is its code.
     static const Row rows[] = {
         {"en", wxLANGUAGE_ENGLISH, {"en", "vantrel", "qztech", nullptr}},
         {"fr", wxLANGUAGE_FRENCH, {"fr", "fr_sys", "vantrel", "qztech"}},
@@ -154,6 +155,7 @@ CatalogChoice catalogs_for_language(const wxString& code)
     for (const Row& r : rows) {
         if (code == r.code) {
             out.language = r.language;
+            out.canonical = r.code;
             for (const char* c : r.catalogs)
                 if (c)
                     out.catalogs.push_back(c);
@@ -451,6 +453,66 @@ std::unique_ptr<wxLocale> load_catalogs(const wxString& code, const wxString& da
     // its catalog, which the data directory carries for every language.
     translations->AddStdCatalog();
     return loc;
+}
+
+Konsolenkataloge::~Konsolenkataloge()
+{
+    if (!locale)
+        wxTranslations::Set(nullptr);
+}
+
+std::unique_ptr<Konsolenkataloge> load_catalogs_console(const wxString& code, const wxString& data_dir)
+{
+    auto kataloge = std::make_unique<Konsolenkataloge>();
+    const CatalogChoice choice = catalogs_for_language(code);
+    // Following the environment, the toolkit looks the languages of LANGUAGE
+    // and of the locale variables up in its table; known without it only when
+    // LANGUAGE is main()'s and no locale variable names a language (unset,
+    // "C", "POSIX", or the "C.UTF-8" main() sets for a plain "C").
+    bool ohne_Sprache = true;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* w = std::getenv(name);
+        const std::string v = w ? w : "";
+        ohne_Sprache = ohne_Sprache && (v.empty() || v == "C" || v == "POSIX" || v == "C.UTF-8");
+    }
+    const char* sprachen = std::getenv("LANGUAGE");
+    if (choice.language == wxLANGUAGE_UNKNOWN &&
+        !(ohne_Sprache && sprachen && std::string(sprachen) == choice.canonical)) {
+        kataloge->locale = load_catalogs(code, data_dir);
+        return kataloge;
+    }
+    {
+        wxLogNull quiet;  // a system without the default locale installed still starts
+        // The C locale of the environment, which the default locale sets.
+        wxUILocale::UseDefault();
+    }
+    ensure_utf8_ctype();  // the locale just set may be plain "C"
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(data_dir + "lang");
+    translations->SetLoader(new Katalogleser(data_dir + "lang"));
+    // A language set is the one each catalog is taken in (or in its base
+    // language), as the toolkit takes it. A locale that follows the
+    // environment takes the first language of LANGUAGE the catalog has, which
+    // main() sets to "de" there: the language is set for the catalogs and
+    // taken back after them. The language of the source texts is not given:
+    // it only decides whether a catalog not found counts as loaded.
+    translations->SetLanguage(wxString(choice.canonical));
+    wxLogNull quiet;  // a missing catalog leaves the German source texts
+    for (const wxString& catalog : choice.catalogs)
+        translations->AddCatalog(catalog, wxLANGUAGE_UNKNOWN);
+    // The toolkit's own catalog as AddStdCatalog adds it: its versioned name
+    // first, which no data directory has, then the plain one. Following the
+    // environment, the versioned name counts as loaded in the source texts'
+    // language (US English, which no preferred language comes before), and
+    // the plain one is not looked for.
+    if (choice.language != wxLANGUAGE_UNKNOWN &&
+        !translations->AddCatalog("wxstd-" wxSTRINGIZE(wxMAJOR_VERSION) "." wxSTRINGIZE(wxMINOR_VERSION),
+                                  wxLANGUAGE_UNKNOWN))
+        translations->AddCatalog("wxstd", wxLANGUAGE_UNKNOWN);
+    if (choice.language == wxLANGUAGE_UNKNOWN)
+        translations->SetLanguage(wxString());
+    return kataloge;
 }
 
 void LirvoApp::load_translations() { locale = load_catalogs(resolve_start_language(), Datenverzeichnis); }

@@ -35,6 +35,10 @@ wxString choose_data_dir(const wxString& program_dir, const wxString& working_di
 struct CatalogChoice
 {
     wxLanguage language = wxLANGUAGE_UNKNOWN;  // wxLANGUAGE_UNKNOWN: follow the locale
+    // The toolkit's name of `language` (the canonical name of its table of
+    // languages); for wxLANGUAGE_UNKNOWN "de", the language main() gives the
+    // locale's message language then (toolkit_message_environment).
+    const char* canonical = "de";
     std::vector<wxString> catalogs;
 };
 CatalogChoice catalogs_for_language(const wxString& code);
@@ -71,6 +75,24 @@ void toolkit_opengl_environment_back();
 
 // Creates the locale and adds the catalogs of a language code from data_dir + "lang".
 std::unique_ptr<wxLocale> load_catalogs(const wxString& code, const wxString& data_dir);
+
+// For a run without a window: the catalogs and the C locale load_catalogs
+// gives, without the toolkit's table of languages, which its locale builds to
+// look the system's language and the languages' names up (12 M instructions,
+// a third of a command-line start after the binding). The names are the
+// program's own, and the language a locale that follows the environment takes
+// is the one main() put there; where the environment leaves it open (a
+// locale that follows a message language of the user's own), the locale of
+// load_catalogs is made. The translations end with the object.
+struct Konsolenkataloge
+{
+    Konsolenkataloge() = default;
+    Konsolenkataloge(const Konsolenkataloge&) = delete;
+    Konsolenkataloge& operator=(const Konsolenkataloge&) = delete;
+    ~Konsolenkataloge();
+    std::unique_ptr<wxLocale> locale;  // the toolkit's locale, where it is made
+};
+std::unique_ptr<Konsolenkataloge> load_catalogs_console(const wxString& code, const wxString& data_dir);
 
 // Reads "lang" in user scope; on a first start takes the system-wide value (or "de")
 // and writes it to the user's settings. Returns the language of this start.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -303,6 +304,29 @@ TEST(CommandLineRun, GenerateTxtSpeaksTheInterfaceLanguage)
                          "faulty or not supported.\n\nFile header incomplete.\n"),
               std::string::npos)
         << r.err;
+}
+
+// Opening and saving from the command line tells in the interface language,
+// German as the default and any other language of the settings, why a
+// project did not open.
+TEST(CommandLineRun, LoadSaveSpeaksTheInterfaceLanguage)
+{
+    // The settings, and the reason the run gives.
+    const std::pair<const char*, const char*> faelle[] = {
+        {"export_on_save=0\n", "XML-Datei konnte nicht geöffnet werden"},
+        {"lang=fr\nexport_on_save=0\n", "Le fichier XML n'a pas pu être ouvert"},
+        {"lang=cs\nexport_on_save=0\n", "Soubor XML nelze otevřít"},
+    };
+    for (const auto& [einstellungen, grund] : faelle) {
+        hvtest::TempDir home;
+        home.write(".HV-Vazarizi", einstellungen);
+        const wxString datei = home.write("p/kaputt/kaputt.xml", "<HV-Lirvo");
+        const RunResult r = run_program(home, "-c --load_save " + q(datei), false);
+        EXPECT_EQ(r.status, 1) << einstellungen;
+        EXPECT_EQ(r.err, "HV-Vazarizi: open_Projekt " + datei.utf8_string() + ": " + grund + "\nHV-Vazarizi: " +
+                             datei.utf8_string() + " was not opened and saved.\n")
+            << einstellungen;
+    }
 }
 
 // The settings are written when the program ends. A home where they cannot be
