@@ -4,9 +4,13 @@
 #include "Basis/Xml_Gliederung.h"
 
 #include <pugixml.hpp>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -24,9 +28,10 @@
 // their own).
 // A file with any of these (or with "&" or "<" where they may stand, in
 // comments and sections, or a name of letters beyond Latin-1) is handed to
-// the toolkit, which reads or refuses it as it always did. A "<" or "]]>"
-// decoded from references is told from one the file wrote by the file's own
-// bytes where the value or text starts.
+// the toolkit, which reads or refuses it as it always did. All of this is
+// found in the bytes, by the one pass before the parse that also holds a file
+// to its bounds (XmlVorlauf): a "<" or "]]>" that a reference writes is no
+// "<" or "]]>" there.
 
 namespace {
 
@@ -690,39 +695,131 @@ wxXmlNode* XmlKnoten::kopie() const
     return wurzel;
 }
 
-// ---- XmlDokument ----
+// ---- XmlVorlauf ----
 
 namespace {
 
-// UTF-8 as XML 1.0 allows it: no overlong form, no surrogate, nothing above
-// U+10FFFF, no control character but tab, line feed and return, no U+FFFE/FFFF.
-// Copied to `ziel` on the way, which spares the parser's copy a pass of its
-// own; `ascii` says whether every byte was below 0x80.
-bool kopiere_gueltiges_UTF8(const unsigned char* p, size_t n, unsigned char* ziel, bool& ascii)
+bool ist_XML_Zeichen(unsigned long c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The character a reference "&#...;" names, or -1 where it is none XML
+// allows (or `name`, what lies between "&" and ";", names no character).
+long zeichen_des_Verweises(std::string_view name)
+{
+    if (name.size() < 2 || name[0] != '#')
+        return -1;
+    const bool hex = name[1] == 'x';
+    const size_t ab = hex ? 2 : 1;
+    if (name.size() <= ab)
+        return -1;
+    unsigned long wert = 0;
+    for (size_t i = ab; i < name.size(); ++i) {
+        const char c = name[i];
+        unsigned ziffer;
+        if (c >= '0' && c <= '9')
+            ziffer = unsigned(c - '0');
+        else if (hex && c >= 'a' && c <= 'f')
+            ziffer = unsigned(c - 'a' + 10);
+        else if (hex && c >= 'A' && c <= 'F')
+            ziffer = unsigned(c - 'A' + 10);
+        else
+            return -1;
+        wert = wert * (hex ? 16 : 10) + ziffer;
+        if (wert > 0x10FFFF)
+            return -1;
+    }
+    return ist_XML_Zeichen(wert) ? long(wert) : -1;
+}
+
+// The name of the reference that begins at the "&" at p, up to its ";"
+// (empty where none follows within the longest name).
+std::string_view verweis_bei(const char* p, const char* e)
+{
+    const char* q = p + 1;
+    const char* s = static_cast<const char*>(std::memchr(q, ';', size_t(std::min<ptrdiff_t>(e - q, 12))));
+    return s ? std::string_view(q, size_t(s - q)) : std::string_view();
+}
+
+// The "&" at p begins one of the five predefined entities or a reference to
+// a character XML allows. (One in a comment or section, where it stands for
+// itself, fails this too: the toolkit then reads the file.)
+bool bekannter_Verweis(const char* p, const char* e)
+{
+    const std::string_view name = verweis_bei(p, e);
+    if (name.empty())
+        return false;
+    return name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos" ||
+           zeichen_des_Verweises(name) >= 0;
+}
+
+// A byte in each of a word's eight places.
+constexpr uint64_t je_Byte(unsigned char b)
+{
+    return 0x0101010101010101ull * b;
+}
+#if !defined(__SSE2__)
+// Eight bytes as a word.
+inline uint64_t wort(const char* p)
+{
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+// The top bit of each byte of w that is zero; above the first such byte a
+// bit may be set wrongly, the lowest set bit is always right.
+constexpr uint64_t nullbytes(uint64_t w)
+{
+    return (w - je_Byte(0x01)) & ~w & je_Byte(0x80);
+}
+#endif
+
+// Bytes as XML 1.0 allows them in UTF-8: no overlong form, no surrogate,
+// nothing above U+10FFFF, no control character but tab, line feed and
+// return, no U+FFFE/FFFF; and every "&" begins a known reference.
+// `ascii` says whether every byte was below 0x80.
+bool gueltige_Bytes(const unsigned char* p, const unsigned char* e, bool& ascii)
 {
     ascii = true;
-    const unsigned char* const e = p + n;
     while (p < e) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time up to the first that is no plain ASCII: a
+        // control character (a line break), a byte above 0x7F (negative as a
+        // signed one), or "&".
+        if (e - p >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const int sonder = _mm_movemask_epi8(
+                _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))));
+            if (__builtin_expect(sonder == 0, 1)) {
+                p += 16;
+                continue;
+            }
+            p += __builtin_ctz(unsigned(sonder));
+        }
+#else
         // Eight bytes of ASCII at a time, none of them a control character
-        // (nearly every word of a file, and so laid out as the straight way).
+        // or "&" (nearly every word of a file, and so laid out as the straight way).
         if (e - p >= 8) {
             uint64_t w;
             std::memcpy(&w, p, 8);
-            const uint64_t hoch = w & 0x8080808080808080ull;
+            const uint64_t hoch = w & je_Byte(0x80);
             // A byte below 0x20: (b - 0x20) borrows into its top bit (for b < 0x80).
-            const uint64_t klein = (w - 0x2020202020202020ull) & ~w & 0x8080808080808080ull;
-            if (__builtin_expect((hoch | klein) == 0, 1)) {
-                std::memcpy(ziel, &w, 8);
-                ziel += 8;
+            const uint64_t klein = (w - je_Byte(0x20)) & ~w & je_Byte(0x80);
+            const uint64_t und = nullbytes(w ^ je_Byte('&'));
+            if (__builtin_expect((hoch | klein | und) == 0, 1)) {
                 p += 8;
                 continue;
             }
         }
+#endif
         const unsigned c = *p;
         if (c < 0x80) {
             if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
                 return false;
-            *ziel++ = static_cast<unsigned char>(c);
+            if (c == '&' && !bekannter_Verweis(reinterpret_cast<const char*>(p), reinterpret_cast<const char*>(e)))
+                return false;
             ++p;
             continue;
         }
@@ -751,87 +848,24 @@ bool kopiere_gueltiges_UTF8(const unsigned char* p, size_t n, unsigned char* zie
         if ((laenge == 3 && cp < 0x800) || (laenge == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
             (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF)
             return false;
-        std::memcpy(ziel, p, laenge);
-        ziel += laenge;
         p += laenge;
     }
     return true;
 }
 
-bool ist_XML_Zeichen(unsigned long c)
+// A name of valid UTF-8 as expat takes it. pugixml lets every byte above
+// 0x7F into a name (the ASCII ones it checks as XML does); of the characters
+// beyond ASCII, only the letters of Latin-1, and the middle dot after the
+// first character, are taken here. A name with any other goes to the toolkit.
+bool name_wie_expat(const char* s, size_t n)
 {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-// Every "&" begins one of the five predefined entities or a reference to a
-// character XML allows. (One in a comment or section, where it stands for
-// itself, also fails this: the toolkit then reads the file.)
-bool nur_bekannte_Verweise(const char* p, const char* e)
-{
-    while ((p = static_cast<const char*>(std::memchr(p, '&', size_t(e - p)))) != nullptr) {
-        const char* q = p + 1;
-        const char* s = static_cast<const char*>(std::memchr(q, ';', size_t(std::min<ptrdiff_t>(e - q, 12))));
-        if (!s)
-            return false;
-        const std::string_view name(q, size_t(s - q));
-        if (name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos") {
-            p = s + 1;
-            continue;
-        }
-        if (name.size() < 2 || name[0] != '#')
-            return false;
-        const bool hex = name[1] == 'x';
-        const size_t ab = hex ? 2 : 1;
-        if (name.size() <= ab)
-            return false;
-        unsigned long wert = 0;
-        for (size_t i = ab; i < name.size(); ++i) {
-            const char c = name[i];
-            unsigned ziffer;
-            if (c >= '0' && c <= '9')
-                ziffer = unsigned(c - '0');
-            else if (hex && c >= 'a' && c <= 'f')
-                ziffer = unsigned(c - 'a' + 10);
-            else if (hex && c >= 'A' && c <= 'F')
-                ziffer = unsigned(c - 'A' + 10);
-            else
-                return false;
-            wert = wert * (hex ? 16 : 10) + ziffer;
-            if (wert > 0x10FFFF)
-                return false;
-        }
-        if (!ist_XML_Zeichen(wert))
-            return false;
-        p = s + 1;
-    }
-    return true;
-}
-
-// A name as expat takes it. pugixml lets every byte above 0x7F into a name
-// (the ASCII ones it checks as XML does); of the characters beyond ASCII,
-// only the letters of Latin-1, and the middle dot after the first
-// character, are taken here. A name with any other goes to the toolkit.
-// With `laenge`, the name's length in bytes, found on the way.
-bool name_wie_expat(const char* s, size_t* laenge = nullptr)
-{
-    const size_t n = std::strlen(s);
-    if (laenge)
-        *laenge = n;
-    // Eight bytes at a time while they are ASCII, as nearly every name is.
-    size_t ascii = 0;
-    for (uint64_t w; ascii + 8 <= n; ascii += 8) {
-        std::memcpy(&w, s + ascii, 8);
-        if (w & 0x8080808080808080ull)
-            break;
-    }
-    for (const char* p = s + ascii; *p; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x80)
             continue;
-        const auto d = static_cast<unsigned char>(p[1]);  // valid UTF-8: a continuation byte
-        if ((c == 0xC3 && d != 0x97 && d != 0xB7) || (c == 0xC2 && d == 0xB7 && p != s)) {
-            ++p;
+        const auto d = i + 1 < n ? static_cast<unsigned char>(s[i + 1]) : 0;
+        if ((c == 0xC3 && d != 0x97 && d != 0xB7) || (c == 0xC2 && d == 0xB7 && i != 0)) {
+            ++i;
             continue;
         }
         return false;
@@ -860,63 +894,131 @@ Deklaration deklaration_am_Anfang(const char* daten, size_t laenge)
                : Deklaration::dem_Toolkit;
 }
 
-bool ist_Leerzeichen(char c)
+bool ist_Leer(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// A comment or instruction as expat reads it.
-bool anmerkung_wie_expat(pugi::xml_node c)
+// What ends a tag's name: a blank, ">" or "/"; an attribute's name: a blank, "=" or ">".
+bool endet_Tagname(char c)
 {
-    if (c.type() == pugi::node_comment)
-        return !std::strstr(c.value(), "--") && !(*c.value() && c.value()[std::strlen(c.value()) - 1] == '-');
-    return name_wie_expat(c.name()) && !std::strchr(c.value(), '\r');
+    return ist_Leer(c) || c == '>' || c == '/';
 }
 
-// The file's bytes beside the parser's copy of them, parsed in place: a name,
-// value or text starts in the copy where it starts in the file (the decoding
-// only shortens it behind its start), so what a decoded text holds can be
-// told from what the file wrote there.
-struct Quelle
+bool endet_Attributname(char c)
 {
-    const char* datei;
-    const char* kopie;
-    size_t laenge;
+    return ist_Leer(c) || c == '=' || c == '>';
+}
 
-    // The file's bytes from where `wert` starts in the copy up to the first
-    // `ende` (or the end); empty when `wert` does not lie in the copy.
-    std::string_view roh(const char* wert, char ende) const
-    {
-        if (wert < kopie || wert > kopie + laenge)
-            return {};
-        const size_t ab = size_t(wert - kopie);
-        const char* e = static_cast<const char*>(std::memchr(datei + ab, ende, laenge - ab));
-        return std::string_view(datei + ab, size_t((e ? e : datei + laenge) - (datei + ab)));
-    }
-    // The quote before an attribute value in the file ('\0' when there is none).
-    char anfuehrung(const char* wert) const
-    {
-        if (wert <= kopie || wert > kopie + laenge)
-            return '\0';
-        const char c = datei[wert - kopie - 1];
-        return c == '"' || c == '\'' ? c : '\0';
-    }
-};
-
-// A "<" in a decoded value is what the file wrote as "&lt;" (fine) or
-// itself (which expat refuses).
-bool kleiner_als_im_Wert(const Quelle& q, const char* wert)
+#if defined(__SSE2__)
+inline __m128i sechzehn(const char* p)
 {
-    if (!std::strchr(wert, '<'))
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+inline __m128i je_Byte16(char c)
+{
+    return _mm_set1_epi8(c);
+}
+#endif
+
+// The end of an attribute's name at or after p (or e). Sixteen bytes at a
+// time where the machine has it, else a word at a time: sixteen bytes (or a
+// word) with none at or below a blank and no "=" or ">" hold no end
+// (the byte itself decides at the first such byte). `hoch` is set where a
+// byte of the name may be above 0x7F (of a word, one behind the name).
+inline const char* hinter_Attributname(const char* p, const char* e, bool& hoch)
+{
+    uint64_t bytes = 0;
+#if defined(__SSE2__)
+    int hohe = 0;
+    while (e - p >= 16) {
+        const __m128i v = sechzehn(p);
+        const __m128i blank = _mm_cmpeq_epi8(_mm_min_epu8(v, je_Byte16(' ')), v);
+        const int kandidaten = _mm_movemask_epi8(
+            _mm_or_si128(blank, _mm_or_si128(_mm_cmpeq_epi8(v, je_Byte16('=')), _mm_cmpeq_epi8(v, je_Byte16('>')))));
+        const int oben = _mm_movemask_epi8(v);
+        if (kandidaten == 0) {
+            hohe |= oben;
+            p += 16;
+            continue;
+        }
+        const int i = __builtin_ctz(unsigned(kandidaten));
+        hohe |= oben & ((1 << i) - 1);
+        p += i;
+        if (endet_Attributname(*p)) {
+            hoch = hohe != 0;
+            return p;
+        }
+        hohe |= oben & (1 << i);
+        ++p;
+    }
+    bytes = hohe ? 0x80 : 0;
+#elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    while (e - p >= 8) {
+        const uint64_t w = wort(p);
+        bytes |= w;
+        const uint64_t um_gleich = w ^ je_Byte('<');  // '<', '=', '>' become 0, 1, 2
+        const uint64_t kandidaten = ((w - je_Byte('!')) & ~w & je_Byte(0x80)) |
+                                    ((um_gleich - je_Byte(3)) & ~um_gleich & je_Byte(0x80));
+        if (kandidaten == 0) {
+            p += 8;
+            continue;
+        }
+        p += __builtin_ctzll(kandidaten) / 8;
+        if (endet_Attributname(*p)) {
+            hoch = (bytes & je_Byte(0x80)) != 0;
+            return p;
+        }
+        ++p;
+    }
+#endif
+    for (; p < e && !endet_Attributname(*p); ++p)
+        bytes |= static_cast<unsigned char>(*p);
+    hoch = (bytes & je_Byte(0x80)) != 0;
+    return p;
+}
+
+// The first `zeichen` at or after p, or null, and whether a "<" comes before
+// it (an attribute's value, which expat refuses with one).
+inline const char* finde_Wertende(const char* p, const char* e, char zeichen, bool& kleiner)
+{
+    for (; p < e; ++p) {
+        if (*p == zeichen)
+            return p;
+        kleiner = kleiner || *p == '<';
+    }
+    return nullptr;
+}
+
+// Position just behind the first `ende` at or after p, or null.
+const char* hinter(const char* p, const char* e, const char* ende)
+{
+    const size_t n = std::strlen(ende);
+    for (const char* q = p; q && q + n <= e; ++q) {
+        q = static_cast<const char*>(std::memchr(q, ende[0], size_t(e - q)));
+        if (!q || q + n > e)
+            return nullptr;
+        if (std::memcmp(q, ende, n) == 0)
+            return q + n;
+    }
+    return nullptr;
+}
+
+bool beginnt(const char* p, const char* e, const char* mit)
+{
+    const size_t n = std::strlen(mit);
+    return size_t(e - p) >= n && std::memcmp(p, mit, n) == 0;
+}
+
+// Whether a text that begins at a begins with a blank written as a
+// reference ("&#32;", "&#xA;"): the parse decodes it into one.
+bool beginnt_mit_Blank_als_Verweis(const char* a, const char* b)
+{
+    if (!beginnt(a, b, "&#"))
         return false;
-    const char a = q.anfuehrung(wert);
-    return !a || q.roh(wert, a).find('<') != std::string_view::npos;
-}
-
-// "]]>" in a decoded text, written so in the file (expat refuses it there).
-bool abschnittsende_im_Text(const Quelle& q, const char* text)
-{
-    return std::strstr(text, "]]>") && q.roh(text, '<').find("]]>") != std::string_view::npos;
+    const long c = zeichen_des_Verweises(verweis_bei(a, b));
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 // Whether a name comes twice among an element's attributes. The hashes of
@@ -967,88 +1069,298 @@ private:
     Namenstafel tafel;
 };
 
-// Whether the tree holds what expat would refuse or read otherwise (see
-// above), and with `gliedern` the blanks of the layout taken out as
-// lies_xml_ganz takes them. `tiefe` is the nesting of the document's element
-// (0 for a whole document); `deklaration_vorn`: the bytes begin with a
-// declaration the in-place parse takes (see deklaration_am_Anfang);
-// `ascii`: no byte of the file is above 0x7F, so every name is one expat takes.
-bool pruefe_und_gliedere(pugi::xml_document& doc, const Quelle& quelle, bool gliedern, int tiefe,
-                         bool deklaration_vorn, bool ascii, XmlNamensbestand& bestand)
+}  // namespace
+
+XmlVorlauf::XmlVorlauf() = default;
+XmlVorlauf::~XmlVorlauf() = default;
+XmlVorlauf::XmlVorlauf(XmlVorlauf&&) noexcept = default;
+XmlVorlauf& XmlVorlauf::operator=(XmlVorlauf&&) noexcept = default;
+
+XmlVorlauf::XmlVorlauf(const char* daten, size_t laenge, const XmlGrenzen& grenzen)
 {
-    // The top: one element, nothing else but blanks, comments and
-    // instructions, and the declaration where the file begins with it.
-    int elemente = 0;
+    if (daten)
+        durchlaufe(daten, laenge, grenzen);
+}
+
+void XmlVorlauf::durchlaufe(const char* daten, size_t laenge, const XmlGrenzen& grenzen)
+{
+    gleich = true;
+    const size_t max_Lauf = grenzen.max_Lauf ? grenzen.max_Lauf : size_t(-1) / 2;
+    const int max_Ebenen = grenzen.max_Ebenen ? grenzen.max_Ebenen : std::numeric_limits<int>::max();
+    const int max_Attribute = grenzen.max_Attribute ? grenzen.max_Attribute : std::numeric_limits<int>::max();
+    const int namens_Ebene = grenzen.namens_Ebene;
+
+    // The declaration by its bytes: the parser takes any "?>" for its end and
+    // reads references in it.
+    const Deklaration deklaration = deklaration_am_Anfang(daten, laenge);
+    if (deklaration == Deklaration::dem_Toolkit)
+        gleich = false;
+    const char* const e = daten + laenge;
+    // Where the document begins, behind a byte-order mark.
+    const char* const vorn = beginnt(daten, e, "\xEF\xBB\xBF") ? daten + 3 : daten;
+    namensbestand = std::make_unique<XmlNamensbestand>();
+    Doppelte doppelte;
+    // Up to where the bytes are checked as characters, a tag or text at a time.
+    const char* geprueft = daten;
+    auto pruefe_bis = [&](const char* bis) {
+        bool ascii = true;
+        if (gleich && !gueltige_Bytes(reinterpret_cast<const unsigned char*>(geprueft),
+                                      reinterpret_cast<const unsigned char*>(bis), ascii))
+            gleich = false;
+        geprueft = bis;
+        return ascii;
+    };
+
+    const char* p = daten;
+    int tiefe = 0;
+    int oben = 0;  // elements at the top
+    // The name of the open element at the level of `namens_Ebene`, as it
+    // stands in the file.
+    std::string_view seite;
+    bool nach_Anfangstag = false;  // the last tag opened an element
+    // The text between two tags: outside the document's element only blanks.
+    // Whether the toolkit's plain parse, which drops a run of a text that is
+    // blank only (and its reads of 1 KB and the line breaks cut a text into
+    // runs), would read it otherwise than the parse that keeps every blank
+    // (see lies_xml_ganz): blanks alone are kept as an element's whole
+    // content, and any other text is read alike only as an element's whole
+    // content that begins with what cannot be a blank.
+    auto text = [&](const char* a, const char* b, bool vor_Endtag) {
+        const char* q = a == daten ? vorn : a;
+        while (q < b && ist_Leer(*q))
+            ++q;
+        if (tiefe <= 0) {
+            if (q != b)
+                gleich = false;
+            return;
+        }
+        const bool ganzer_Inhalt = nach_Anfangstag && vor_Endtag;
+        if (q == b) {
+            leerraum_zaehlt = leerraum_zaehlt || ganzer_Inhalt;
+            return;
+        }
+        const bool blank = q != a || beginnt_mit_Blank_als_Verweis(a, b);
+        blank_vorn = blank_vorn || blank;
+        leerraum_zaehlt = leerraum_zaehlt || blank || !ganzer_Inhalt || beginnt(a, b, "&#");
+        // "]]>" written so in a text, which expat refuses.
+        if (gleich && hinter(q, b, "]]>"))
+            gleich = false;
+    };
+    auto endet = [&](Fehler f, std::string_view name = {}) {
+        fehler = f;
+        this->name = name;
+        gleich = false;
+    };
+
+    while (p < e) {
+        const char* lt = static_cast<const char*>(std::memchr(p, '<', size_t(e - p)));
+        if (size_t((lt ? lt : e) - p) > max_Lauf)
+            return endet(zu_lang);
+        if (!lt) {
+            text(p, e, false);
+            break;
+        }
+        // What follows the "<".
+        const char art = lt + 1 < e ? lt[1] : '\0';
+        if (lt > p)
+            text(p, lt, art == '/');
+        nach_Anfangstag = false;
+        p = lt;
+        // The parser reads a token again each time more of it arrives, so no
+        // single token may be long: comments, instructions, sections, tag
+        // names and a start tag as a whole are held to the same bound as
+        // values and texts.
+        auto zu_langes_Stueck = [&](const char* von, const char* bis) {
+            return size_t((bis ? bis : e) - von) > max_Lauf + 16;
+        };
+        const char* ende = nullptr;
+        std::string_view ziel;  // the target of an instruction
+        if (art == '?') {
+            ende = hinter(p + 2, e, "?>");
+            if (zu_langes_Stueck(p, ende))
+                return endet(zu_lang);
+            if (ende && gleich) {
+                const char* z = p + 2;
+                while (z < ende - 2 && !ist_Leer(*z) && *z != '?')
+                    ++z;
+                ziel = std::string_view(p + 2, size_t(z - (p + 2)));
+                const bool xml = ziel.size() == 3 && (ziel[0] | ' ') == 'x' && (ziel[1] | ' ') == 'm' &&
+                                 (ziel[2] | ' ') == 'l';
+                if (xml) {
+                    // The declaration, only at the beginning and as expat takes it.
+                    if (p != vorn || deklaration != Deklaration::genommen)
+                        gleich = false;
+                    ziel = {};
+                } else {
+                    // Its text, behind the target and the blanks after it: expat
+                    // makes a return there a line feed.
+                    while (z < ende - 2 && ist_Leer(*z))
+                        ++z;
+                    if (std::memchr(z, '\r', size_t(ende - 2 - z)))
+                        gleich = false;
+                }
+            }
+            p = ende;
+        } else if (art == '!' && beginnt(p, e, "<!--")) {
+            ende = hinter(p + 4, e, "-->");
+            if (zu_langes_Stueck(p, ende))
+                return endet(zu_lang);
+            // "--" in a comment, or one that ends with "-", expat refuses.
+            if (ende && (hinter(p + 4, ende - 3, "--") || (ende - 3 > p + 4 && ende[-4] == '-')))
+                gleich = false;
+            p = ende;
+        } else if (art == '!' && beginnt(p, e, "<![CDATA[")) {
+            ende = hinter(p + 9, e, "]]>");
+            if (zu_langes_Stueck(p, ende))
+                return endet(zu_lang);
+            if (tiefe <= 0)
+                gleich = false;
+            p = ende;
+        } else if (art == '!') {
+            // A document type with its own declarations is nothing the
+            // program writes; entities defined there could grow without end.
+            return endet(ungueltig);
+        } else if (art == '/') {
+            if (tiefe == namens_Ebene)
+                seite = {};
+            --tiefe;
+            ende = hinter(p + 2, e, ">");
+            if (zu_langes_Stueck(p, ende))
+                return endet(zu_lang);
+            p = ende;
+        } else {
+            // A start tag: its name, then name="value" pairs, then > or />.
+            const char* anfang = p++;
+            unsigned bytes = 0;
+            for (; p < e && !endet_Tagname(*p); ++p)
+                bytes |= static_cast<unsigned char>(*p);
+            if (zu_langes_Stueck(anfang, p))
+                return endet(zu_lang);
+            // Of names beyond ASCII, only those expat takes.
+            if (gleich && (bytes & 0x80) && !name_wie_expat(anfang + 1, size_t(p - anfang - 1)))
+                gleich = false;
+            bool leer = false, geschlossen = false;
+            std::string_view name;
+            int attribute = 0;
+            if (gleich)
+                doppelte.leere();
+            while (p < e) {
+                while (p < e && ist_Leer(*p))
+                    ++p;
+                if (p >= e)
+                    break;
+                if (*p == '>') {
+                    ++p;
+                    geschlossen = true;
+                    break;
+                }
+                if (*p == '/') {
+                    leer = true;
+                    ++p;
+                    continue;
+                }
+                ++attribute;
+                const char* a = p;
+                bool hoch = false;
+                p = hinter_Attributname(p, e, hoch);
+                if (zu_langes_Stueck(a, p))
+                    return endet(zu_lang);
+                const size_t n = size_t(p - a);
+                // Compared where it lies: a string made of every attribute's
+                // name took a third of the check.
+                const bool ist_Name = n == 4 && std::memcmp(a, "Name", 4) == 0;
+                while (p < e && ist_Leer(*p))
+                    ++p;
+                if (p >= e || *p != '=')
+                    return endet(ungueltig);
+                ++p;
+                while (p < e && ist_Leer(*p))
+                    ++p;
+                if (p >= e || (*p != '"' && *p != '\''))
+                    return endet(ungueltig);
+                bool kleiner = false;
+                const char* q = finde_Wertende(p + 1, e, *p, kleiner);
+                if (size_t((q ? q : e) - p - 1) > max_Lauf)
+                    return endet(zu_lang);
+                if (!q) {
+                    gleich = false;
+                    return;  // cut off: the parser says so
+                }
+                if (ist_Name && tiefe + 1 == namens_Ebene)
+                    name = std::string_view(p + 1, size_t(q - p - 1));
+                if (gleich) {
+                    // Names are compared by their hash: an object's twenty
+                    // attributes are 190 pairs, in every element of the file.
+                    // An attribute given twice, or a "<" in a value, expat refuses.
+                    const uint32_t streu = streuwert(a, n);
+                    if (!doppelte.neu(a, n, streu) || kleiner || (hoch && !name_wie_expat(a, n)))
+                        gleich = false;
+                    namensbestand->trage_ein(streu);
+                }
+                p = q + 1;
+            }
+            // The tag as a whole: its attributes and its length.
+            const bool zu_viele = attribute > max_Attribute;
+            if (zu_viele || zu_langes_Stueck(anfang, p))
+                return endet(zu_viele ? zu_viele_Attribute : zu_lang);
+            if (!geschlossen || (tiefe == 0 && ++oben > 1))
+                gleich = false;
+            if (!leer) {
+                nach_Anfangstag = true;
+                ++tiefe;
+                if (tiefe == namens_Ebene)
+                    seite = name;
+                if (tiefe > max_Ebenen)
+                    return endet(zu_tief, seite);
+            }
+        }
+        if (!p) {
+            gleich = false;  // not closed
+            break;
+        }
+        // The characters of the token and the text before it.
+        if (!pruefe_bis(p) && gleich && !ziel.empty() && !name_wie_expat(ziel.data(), ziel.size()))
+            gleich = false;
+    }
+    pruefe_bis(e);
+    if (oben != 1)
+        gleich = false;
+}
+
+bool XmlVorlauf::liest_wie_expat(bool leerraum) const
+{
+    return gleich && fehler == keiner && (leerraum || !blank_vorn);
+}
+
+namespace {
+
+// The blanks of the layout taken out as lies_xml_ganz takes them. `tiefe` is
+// the nesting of the document's element (0 for a whole document).
+void gliedere(pugi::xml_document& doc, int tiefe)
+{
+    // At the top, the pass let only blanks stand as text.
     for (pugi::xml_node c = doc.first_child(); c;) {
         const pugi::xml_node naechster = c.next_sibling();
-        switch (c.type()) {
-        case pugi::node_element: ++elemente; break;
-        case pugi::node_pcdata:
-            if (!nur_Leerraum(std::string_view(c.value())))
-                return false;
+        if (c.type() == pugi::node_pcdata)
             doc.remove_child(c);
-            break;
-        case pugi::node_declaration:
-            if (!deklaration_vorn || c != doc.first_child())
-                return false;
-            break;
-        case pugi::node_comment:
-        case pugi::node_pi:
-            if (!anmerkung_wie_expat(c))
-                return false;
-            break;
-        default: return false;
-        }
         c = naechster;
     }
-    if (elemente != 1)
-        return false;
-
     std::vector<std::pair<pugi::xml_node, int>> offen{{doc.document_element(), tiefe}};
-    Doppelte namen;
     while (!offen.empty()) {
         auto [n, ebene] = offen.back();
         offen.pop_back();
-        // An attribute given twice, or a "<" in a value.
-        if (!ascii && !name_wie_expat(n.name()))
-            return false;
-        // Names are compared by their hash: an object's twenty attributes
-        // are 190 pairs, in every element of the file.
-        namen.leere();
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-            const char* name = a.name();
-            size_t laenge = 0;
-            if (ascii)
-                laenge = std::strlen(name);
-            else if (!name_wie_expat(name, &laenge))
-                return false;
-            const uint32_t streu = streuwert(name, laenge);
-            if (kleiner_als_im_Wert(quelle, a.value()) || !namen.neu(name, laenge, streu))
-                return false;
-            bestand.trage_ein(streu);
-        }
         bool gegliedert = false, text = false;
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
             switch (c.type()) {
-            case pugi::node_pcdata:
-                if (abschnittsende_im_Text(quelle, c.value()) || (!gliedern && ist_Leerzeichen(*c.value())))
-                    return false;
-                text = text || !nur_Leerraum(std::string_view(c.value()));
-                break;
+            case pugi::node_pcdata: text = text || !nur_Leerraum(std::string_view(c.value())); break;
             case pugi::node_element:
                 offen.push_back({c, ebene + 1});
-                gegliedert = true;
-                break;
-            case pugi::node_comment:
-            case pugi::node_pi:
-                if (!anmerkung_wie_expat(c))
-                    return false;
                 gegliedert = true;
                 break;
             default: gegliedert = true;
             }
         }
-        if (!gliedern || !gegliedert)
+        if (!gegliedert)
             continue;  // text alone: as it is
         const size_t einzug = size_t(std::max(0, 2 * (ebene + 1)));
         for (pugi::xml_node c = n.first_child(); c;) {
@@ -1070,10 +1382,11 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, const Quelle& quelle, bool gli
             c = naechster;
         }
     }
-    return true;
 }
 
 }  // namespace
+
+// ---- XmlDokument ----
 
 XmlDokument::XmlDokument() = default;
 XmlDokument::~XmlDokument()
@@ -1083,23 +1396,20 @@ XmlDokument::~XmlDokument()
 
 bool XmlDokument::lies(const char* daten, size_t laenge, bool leerraum, int tiefe)
 {
+    XmlVorlauf vorlauf(daten, laenge);
+    return lies(daten, laenge, vorlauf, leerraum, tiefe);
+}
+
+bool XmlDokument::lies(const char* daten, size_t laenge, XmlVorlauf& vorlauf, bool leerraum, int tiefe)
+{
     leere();
-    if (!daten)
-        return false;
-    // The declaration by its bytes: the parser takes any "?>" for its end and
-    // reads references in it.
-    const Deklaration deklaration = deklaration_am_Anfang(daten, laenge);
-    if (deklaration == Deklaration::dem_Toolkit || !nur_bekannte_Verweise(daten, daten + laenge))
+    if (!daten || !vorlauf.liest_wie_expat(leerraum))
         return false;
     // The parser's own copy, which it decodes in place and which lives as long as the document.
     std::unique_ptr<char[]> kopie(new char[laenge + 1]);
-    bool ascii = false;
-    if (!kopiere_gueltiges_UTF8(reinterpret_cast<const unsigned char*>(daten), laenge,
-                                reinterpret_cast<unsigned char*>(kopie.get()), ascii))
-        return false;
+    std::memcpy(kopie.get(), daten, laenge);
     kopie[laenge] = '\0';
     auto d = std::make_unique<pugi::xml_document>();
-    // Declaration, document type and text at the top are parsed to be looked at.
     unsigned art = pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration |
                    pugi::parse_doctype | pugi::parse_fragment;
     if (leerraum)
@@ -1107,13 +1417,13 @@ bool XmlDokument::lies(const char* daten, size_t laenge, bool leerraum, int tief
     // With its closing NUL, as the library copies a buffer it parses: a text at the
     // very end is then read whole.
     const pugi::xml_parse_result r = d->load_buffer_inplace(kopie.get(), laenge + 1, art, pugi::encoding_utf8);
-    auto namen = std::make_unique<XmlNamensbestand>();
-    if (!r || !pruefe_und_gliedere(*d, Quelle{daten, kopie.get(), laenge}, leerraum, tiefe,
-                                   deklaration == Deklaration::genommen, ascii, *namen))
+    if (!r)
         return false;
+    if (leerraum)
+        gliedere(*d, tiefe);
     doc = std::move(d);
     puffer = std::move(kopie);
-    bestand = std::move(namen);
+    bestand = std::move(vorlauf.namensbestand);
     return true;
 }
 

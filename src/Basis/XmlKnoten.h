@@ -135,6 +135,66 @@ private:
     const XmlNamensbestand* bestand = nullptr;
 };
 
+// What a file is held to before it is parsed; no bound where a value is 0.
+struct XmlGrenzen
+{
+    // Bytes of a text, attribute value or name; a tag, comment, instruction
+    // or section as a whole may be 16 longer.
+    size_t max_Lauf = 0;
+    int max_Ebenen = 0;     // the nesting of elements
+    int max_Attribute = 0;  // the attributes of one element
+    // The nesting of the elements whose "Name" a fault of nesting reports.
+    int namens_Ebene = 0;
+};
+
+// One pass over a file's bytes before the parse: it holds them to the bounds
+// and, on the way, finds whether the in-place parse reads them as the
+// toolkit's parser (expat) does, so that no second look at the bytes or the
+// parsed tree is needed (see XmlKnoten.cpp).
+class XmlVorlauf
+{
+public:
+    enum Fehler
+    {
+        keiner,
+        zu_lang,             // a text, value, name or token beyond its bound
+        ungueltig,           // a document type, or an attribute without "=" and a quoted value
+        zu_tief,             // elements nested deeper than the bound
+        zu_viele_Attribute,  // an element of more attributes than the bound
+    };
+    // Nothing read: the in-place parse takes nothing.
+    XmlVorlauf();
+    XmlVorlauf(const char* daten, size_t laenge, const XmlGrenzen& grenzen = {});
+    ~XmlVorlauf();
+    XmlVorlauf(XmlVorlauf&&) noexcept;
+    XmlVorlauf& operator=(XmlVorlauf&&) noexcept;
+
+    // The first fault, in the order of the bytes; the pass stops there.
+    Fehler fehler_art() const { return fehler; }
+    // For zu_tief: the "Name" of the element open at the bounds' namens_Ebene
+    // as the file writes it (no data where it has none).
+    std::string_view seitenname() const { return name; }
+    // Whether the blanks of some text count: the toolkit's plain parse, which
+    // drops a text that is blank only, may read it otherwise than
+    // the parse that keeps every blank (lies_xml_ganz, Basis/XmlLeser.h).
+    bool blanks_zaehlen() const { return leerraum_zaehlt; }
+    // Whether the in-place parse, keeping every blank or not, reads the bytes
+    // as expat does (where it takes them at all).
+    bool liest_wie_expat(bool leerraum) const;
+
+private:
+    friend class XmlDokument;
+    void durchlaufe(const char* daten, size_t laenge, const XmlGrenzen& grenzen);
+
+    Fehler fehler = keiner;
+    std::string_view name;
+    bool leerraum_zaehlt = false;
+    bool gleich = false;      // nothing expat reads otherwise, but for what blank_vorn says
+    bool blank_vorn = false;  // a text begins with a blank, which the plain parse would read otherwise
+    // The attribute names the bytes hold, for the document.
+    std::unique_ptr<XmlNamensbestand> namensbestand;
+};
+
 // A whole document as the in-place parse reads it: the bytes are the parser's
 // own copy (names and values are decoded in it), together with the parse.
 class XmlDokument
@@ -150,9 +210,12 @@ public:
     // writer puts them, are taken out (lies_xml_ganz, Basis/XmlLeser.h);
     // without it, a piece of text that is blank only is dropped. False when
     // the parser refuses the bytes, or when they hold anything this parser
-    // would read otherwise than the toolkit's (see XmlKnoten.cpp): the caller
+    // would read otherwise than the toolkit's (see XmlVorlauf): the caller
     // then reads them through the toolkit. `tiefe` as for lies_xml_ganz.
     bool lies(const char* daten, size_t laenge, bool leerraum, int tiefe = 0);
+    // The same, with the pass over these very bytes already made (the
+    // document takes what it found of their names).
+    bool lies(const char* daten, size_t laenge, XmlVorlauf& vorlauf, bool leerraum, int tiefe = 0);
     // Takes a toolkit document instead (read by the toolkit's parser, or made).
     void nimm(std::unique_ptr<wxXmlDocument> doc);
     static std::unique_ptr<XmlDokument> aus(std::unique_ptr<wxXmlDocument> doc);

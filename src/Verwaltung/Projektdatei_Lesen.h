@@ -36,6 +36,9 @@ constexpr int max_Attribute_je_Element = 1024;
 // the fault lies inside one). Bytes that are no well-formed XML pass when the
 // fault is not one of these; the parser refuses them afterwards.
 wxString pruefe_Bytes(const char* daten, size_t laenge);
+// The same, leaving the pass over the bytes in `vorlauf` for their parse
+// (XmlDokument::lies), which then looks at them no more.
+wxString pruefe_Bytes(const char* daten, size_t laenge, XmlVorlauf& vorlauf);
 
 // Checks size and bytes and parses them through the toolkit. False with the
 // message in `fehler` when they are refused.

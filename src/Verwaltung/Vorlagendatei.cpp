@@ -90,7 +90,8 @@ bool read_Vorlagenarchiv(Vorlagendaten& vorlage, const uint8_t* daten, size_t la
         const wxString& n = e.name;
         if (n.Contains(".xml")) {
             const char* text = reinterpret_cast<const char*>(e.daten.data());
-            fehler = projektdatei::pruefe_Bytes(text, e.daten.size());
+            XmlVorlauf vorlauf;
+            fehler = projektdatei::pruefe_Bytes(text, e.daten.size(), vorlauf);
             if (!fehler.empty())
                 return false;
             auto doc = std::make_unique<XmlDokument>();
@@ -98,7 +99,7 @@ bool read_Vorlagenarchiv(Vorlagendaten& vorlage, const uint8_t* daten, size_t la
             // As a project file: every blank of a text is kept (a kept unknown
             // object comes back as it was), the writer's layout is not; read
             // in place where that reads it as the toolkit's parser does.
-            if (!doc->lies(text, e.daten.size(), true)) {
+            if (!doc->lies(text, e.daten.size(), vorlauf, true)) {
                 auto wx = std::make_unique<wxXmlDocument>();
                 if (!projektdatei::parse_ganz(text, e.daten.size(), *wx) || !wx->GetRoot()) {
                     fehler = wxString::Format(uebersetzt("Der Eintrag \"%s\" ist kein lesbares XML."), n);
