@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -117,6 +120,22 @@ inline uint64_t wort4(const char* p)
     return w;
 }
 
+// A name of up to 16 bytes as two words, read over each other where they
+// meet (a name of fewer than 4 bytes as its first, middle and last byte).
+inline void zwei_Woerter(const char* s, size_t n, uint64_t& a, uint64_t& b)
+{
+    if (n >= 8) {
+        a = wort8(s);
+        b = wort8(s + n - 8);
+    } else if (n >= 4) {
+        a = wort4(s);
+        b = wort4(s + n - 4);
+    } else if (n > 0) {
+        a = uint64_t(static_cast<unsigned char>(s[0])) << 16 | uint64_t(static_cast<unsigned char>(s[n / 2])) << 8 |
+            static_cast<unsigned char>(s[n - 1]);
+    }
+}
+
 // The two halves of the product folded: each bit of either factor reaches
 // nearly every bit of it.
 inline uint64_t falte(uint64_t a, uint64_t b)
@@ -138,15 +157,8 @@ inline uint32_t streuwert(const char* s, size_t n)
             h = falte(wort8(p) ^ streusaat_vorn, wort8(p + 8) ^ h);
         a = wort8(s + n - 16);
         b = wort8(s + n - 8);
-    } else if (n >= 8) {
-        a = wort8(s);
-        b = wort8(s + n - 8);
-    } else if (n >= 4) {
-        a = wort4(s);
-        b = wort4(s + n - 4);
-    } else if (n > 0) {
-        a = uint64_t(static_cast<unsigned char>(s[0])) << 16 | uint64_t(static_cast<unsigned char>(s[n / 2])) << 8 |
-            static_cast<unsigned char>(s[n - 1]);
+    } else {
+        zwei_Woerter(s, n, a, b);
     }
     return uint32_t(falte(a ^ streusaat_vorn, b ^ h) >> 32);
 }
@@ -688,6 +700,214 @@ wxXmlNode* XmlKnoten::kopie() const
         }
     }
     return wurzel;
+}
+
+// ---- xml_namen, XmlLesung ----
+
+namespace {
+
+// A name as two words, read over each other where they meet: for a name of
+// up to 16 bytes (nearly every one) they hold all of it, so that two such
+// names of one length are the same where their words are.
+struct Namenswoerter
+{
+    uint64_t a = 0, b = 0;
+    size_t n = 0;
+
+    [[gnu::always_inline]] Namenswoerter(const char* s, size_t laenge) : n(laenge)
+    {
+        if (n > 16) {
+            a = wort8(s);
+            b = wort8(s + n - 8);
+        } else {
+            zwei_Woerter(s, n, a, b);
+        }
+    }
+    // A fixed function: the names a file's elements are looked up by are only
+    // compared with the registered ones, and a probe ends at the first free
+    // slot, so no file's names lengthen it.
+    uint32_t streu() const { return uint32_t(falte(a ^ 0xA0761D6478BD642Full, b ^ (0xE7037ED1A0B428DBull + n)) >> 32); }
+    bool gleich(const Namenswoerter& o) const { return a == o.a && b == o.b && n == o.n; }
+};
+
+class Namensregister
+{
+public:
+    static Namensregister& das()
+    {
+        static Namensregister r;
+        return r;
+    }
+
+    uint32_t nummer(const char* name, size_t n)
+    {
+        const std::lock_guard<std::mutex> sperre(zugang);
+        if (const uint32_t alt = finde(name, n); alt != xml_namen::keiner)
+            return alt;
+        const Namenswoerter w(name, n);
+        size_t i = w.streu() & maske;
+        while (plaetze[i].nummer != xml_namen::keiner)
+            i = (i + 1) & maske;
+        const uint32_t neu = uint32_t(namen.size());
+        namen.emplace_back(name, n);
+        plaetze[i] = {w, neu};
+        if (2 * namen.size() > plaetze.size())
+            wachse();
+        return neu;
+    }
+
+    // Under the lock (see sperre): the number of a name, or keiner. Made in
+    // place: a walk asks it for every attribute.
+    [[gnu::always_inline]] uint32_t finde(const char* name, size_t n) const
+    {
+        const Namenswoerter w(name, n);
+        for (size_t i = w.streu() & maske; plaetze[i].nummer != xml_namen::keiner; i = (i + 1) & maske)
+            if (plaetze[i].woerter.gleich(w) && (n <= 16 || std::memcmp(namen[plaetze[i].nummer].data(), name, n) == 0))
+                return plaetze[i].nummer;
+        return xml_namen::keiner;
+    }
+    size_t anzahl() const { return namen.size(); }
+    std::mutex& sperre() { return zugang; }
+    // The name of a number given (it stays where it is while the program runs).
+    const char* name(uint32_t nummer)
+    {
+        const std::lock_guard<std::mutex> sperre(zugang);
+        return namen[nummer].c_str();
+    }
+
+private:
+    struct Platz
+    {
+        Namenswoerter woerter{nullptr, 0};
+        uint32_t nummer = xml_namen::keiner;
+    };
+
+    Namensregister() : plaetze(1024) {}
+
+    void wachse()
+    {
+        std::vector<Platz> alt(2 * plaetze.size());
+        alt.swap(plaetze);
+        maske = plaetze.size() - 1;
+        for (const Platz& p : alt)
+            if (p.nummer != xml_namen::keiner) {
+                size_t i = p.woerter.streu() & maske;
+                while (plaetze[i].nummer != xml_namen::keiner)
+                    i = (i + 1) & maske;
+                plaetze[i] = p;
+            }
+    }
+
+    std::mutex zugang;
+    std::deque<std::string> namen;  // by number
+    std::vector<Platz> plaetze;      // a power of two, at most half of them taken
+    size_t maske = 1023;
+};
+
+}  // namespace
+
+uint32_t xml_namen::nummer(const char* name)
+{
+    return Namensregister::das().nummer(name, std::strlen(name));
+}
+
+struct XmlLesung::Tafel
+{
+    XmlKnoten element;
+    uint32_t runde = 0;
+    uint32_t bekannt = 0;  // the names registered when the element was walked
+    std::vector<uint32_t> runde_von;  // by the name's number: the walk that found it
+    std::vector<XmlWert> wert_von;
+
+    // The value of the attribute named `name` (n bytes), made by `wert` only
+    // where a description reads that name.
+    template <class Wert>
+    void trage_ein(const Namensregister& r, const char* name, size_t n, Wert wert)
+    {
+        const uint32_t nr = r.finde(name, n);
+        if (nr != xml_namen::keiner && runde_von[nr] != runde) {
+            runde_von[nr] = runde;
+            wert_von[nr] = wert();
+        }
+    }
+
+    // `p`: the element's node of the in-place parse, where it is one.
+    void lies(XmlKnoten e, pugi::xml_node_struct* p)
+    {
+        element = e;
+        if (++runde == 0) {  // the rounds wrapped: the marks are cleared once
+            std::fill(runde_von.begin(), runde_von.end(), 0);
+            runde = 1;
+        }
+        Namensregister& r = Namensregister::das();
+        const std::lock_guard<std::mutex> sperre(r.sperre());
+        bekannt = uint32_t(r.anzahl());
+        if (runde_von.size() < r.anzahl()) {
+            runde_von.resize(r.anzahl(), 0);
+            wert_von.resize(r.anzahl());
+        }
+        if (const wxXmlNode* wx = e.toolkit()) {
+            std::string utf8;
+            for (const wxXmlAttribute* a = wx->GetAttributes(); a; a = a->GetNext()) {
+                const wxString& name = a->GetName();
+                utf8.clear();
+                bool ascii = true;
+                for (size_t i = 0; ascii && i < name.length(); ++i) {
+                    const wxUniChar::value_type c = name[i].GetValue();
+                    ascii = c < 0x80;
+                    utf8.push_back(char(c));
+                }
+                if (!ascii)
+                    utf8 = name.utf8_str().data();
+                trage_ein(r, utf8.data(), utf8.size(), [a] { return XmlWert(&a->GetValue()); });
+            }
+            return;
+        }
+        for (pugi::xml_attribute a = knoten(p).first_attribute(); a; a = a.next_attribute()) {
+            const char* name = a.name();
+            trage_ein(r, name, std::strlen(name), [a] { return XmlWert(std::string_view(a.value())); });
+        }
+    }
+};
+
+namespace {
+// The walks of the elements being read, innermost last (a group's member is
+// read inside the group's reading).
+thread_local std::vector<std::unique_ptr<XmlLesung::Tafel>> lesungen;
+thread_local size_t lesetiefe = 0;
+}  // namespace
+
+XmlLesung::XmlLesung(XmlKnoten element)
+{
+    if (lesetiefe > 0 && lesungen[lesetiefe - 1]->element == element) {
+        tafel = lesungen[lesetiefe - 1].get();
+        eigen = false;
+        return;
+    }
+    if (lesungen.size() == lesetiefe)
+        lesungen.push_back(std::make_unique<Tafel>());
+    tafel = lesungen[lesetiefe].get();
+    eigen = true;
+    tafel->lies(element, element.pugi);
+    ++lesetiefe;
+}
+
+XmlLesung::~XmlLesung()
+{
+    if (eigen) {
+        --lesetiefe;
+        tafel->element = XmlKnoten();
+    }
+}
+
+XmlWert XmlLesung::wert(uint32_t nummer) const
+{
+    // A name numbered after the walk (a description made since) is looked up.
+    if (nummer >= tafel->bekannt)
+        return tafel->element.attribut(Namensregister::das().name(nummer));
+    if (tafel->runde_von[nummer] == tafel->runde)
+        return tafel->wert_von[nummer];
+    return XmlWert();
 }
 
 // ---- XmlDokument ----

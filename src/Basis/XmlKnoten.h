@@ -128,11 +128,46 @@ public:
 
 private:
     friend class XmlDokument;
+    friend class XmlLesung;
     const wxXmlNode* wx = nullptr;
     pugi::xml_node_struct* pugi = nullptr;
     // Of the document read in place: a name none of its elements holds is
     // answered without looking at the element.
     const XmlNamensbestand* bestand = nullptr;
+};
+
+// The attribute names the descriptions of the program's objects read (their
+// fields' names and older names), each numbered once as a description is
+// made; any thread may number a name while others read.
+namespace xml_namen {
+constexpr uint32_t keiner = uint32_t(-1);
+// The name's number, given it now where it has none.
+uint32_t nummer(const char* name);
+}
+
+// One element's attributes by the numbers of their names, read in one walk
+// along the element: the readers of an object's described fields take their
+// values from it, where a look-up by name for each field and each of its
+// older names took a fifth of a project's load. While it lives, a reading of
+// the same element made inside it (a base's fields, a part's list) uses its
+// walk. Of names given twice (a toolkit node may hold them) the first counts,
+// as for XmlKnoten::attribut; a name no description reads is passed over.
+class XmlLesung
+{
+public:
+    explicit XmlLesung(XmlKnoten element);
+    ~XmlLesung();
+    XmlLesung(const XmlLesung&) = delete;
+    XmlLesung& operator=(const XmlLesung&) = delete;
+
+    // The value of the attribute of that numbered name; empty when there is none.
+    XmlWert wert(uint32_t nummer) const;
+
+    struct Tafel;
+
+private:
+    Tafel* tafel;
+    bool eigen;  // made the walk, rather than using one around it
 };
 
 // A whole document as the in-place parse reads it: the bytes are the parser's
