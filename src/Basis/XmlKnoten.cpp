@@ -5,7 +5,6 @@
 
 #include <pugixml.hpp>
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -97,9 +96,6 @@ const wxString* wx_attribut(const wxXmlNode* e, const wxString& name)
     return nullptr;
 }
 
-// Counts the documents freed: an index of one of their elements is not taken after that.
-std::atomic<unsigned> freigegeben{0};
-
 // Where this run's hashes start: the place of this very value, which differs
 // from run to run, so that no file can be made whose names all meet in a few
 // slots of the tables below.
@@ -163,14 +159,13 @@ inline uint32_t streuwert(const char* s, size_t n)
     return uint32_t(falte(a ^ streusaat_vorn, b ^ h) >> 32);
 }
 
-// The attribute names of one element by their hash, in the order entered. Emptied for each element at no cost (the slots of an
-// earlier round count as free), it allocates only when an element has more
+// The attribute names of one element by their hash, for the check that none
+// comes twice. Emptied for each element at no cost (the slots of an earlier
+// round count as free), it allocates only when an element has more
 // attributes than any before.
 class Namenstafel
 {
 public:
-    static constexpr size_t nirgends = size_t(-1);
-
     void leere()
     {
         if (++runde == 0) {  // the rounds wrapped: the slots are cleared once
@@ -191,16 +186,6 @@ public:
         plaetze[i] = {runde, uint32_t(anzahl)};
         eintraege[anzahl++] = {name, n};
         return true;
-    }
-    // The place of the name in the order entered, or nirgends.
-    size_t finde(const char* name, size_t n) const
-    {
-        if (plaetze.empty())
-            return nirgends;
-        for (size_t i = erster_Platz(name, n); plaetze[i].runde == runde; i = (i + 1) & maske)
-            if (gleich(plaetze[i].eintrag, name, n))
-                return plaetze[i].eintrag;
-        return nirgends;
     }
 private:
     struct Eintrag
@@ -250,147 +235,31 @@ private:
     unsigned verschiebung = 32;
 };
 
-}  // namespace
-
-// The hashes of the names, a bit each: a name whose bit is not set is
-// none of them; one whose bit is set may be.
-class XmlNamensbestand
+bool heisst(const char* s, const char* name, size_t n)
 {
-public:
-    void trage_ein(uint32_t streu) { bits[streu >> 22] |= uint64_t(1) << ((streu >> 16) & 63); }
-    bool vielleicht(const char* name, size_t n) const
-    {
-        const uint32_t streu = streuwert(name, n);
-        return bits[streu >> 22] & (uint64_t(1) << ((streu >> 16) & 63));
-    }
-
-private:
-    uint64_t bits[1024] = {};
-};
-
-namespace {
-
-// The attributes of the element read last, by name: a reader asks an element
-// for each of its fields and for their older names, most of which it does not
-// hold, and a walk along the attributes for each question (through the
-// parser's library, a call a step) took a fifth of a project's load. The
-// first question to an element looks at its first and its last attribute
-// where they lie (the page check and the factory ask every object for its
-// type, which the writer puts last, before any object is read). From the
-// second on, the element's attributes are read once into a list in their
-// order, and since a reader asks mostly in the order the writer wrote, the
-// attribute behind the one found last is looked at first. A name that no
-// element of the document holds (the older names, mostly) is answered without
-// a look at the element, and its order still holds; any other goes along the
-// list, or by name for an element of very many attributes. All this is kept
-// per thread, for the element read last. Of an element read in place no two
-// attributes share a name (the read refuses such a file), so where one is
-// found first does not change what is found.
-class Attributindex
-{
-public:
-    XmlWert finde(pugi::xml_node_struct* e, const char* name, size_t n, const XmlNamensbestand* bestand)
-    {
-        const unsigned jetzt = freigegeben.load(std::memory_order_relaxed);
-        if (e != element || jetzt != stand) {
-            element = e;
-            stand = jetzt;
-            eingelesen = false;
-            gebaut = false;
-            naechstes = 0;
-            // The first question: the first or the last attribute, asked of
-            // the element where it lies. The page check asks every object
-            // for its type, the last one, before any object is read.
-            const pugi::xml_attribute erstes = knoten(e).first_attribute();
-            if (erstes && heisst(erstes.name(), name, n)) {
-                naechstes = 1;
-                return XmlWert(std::string_view(erstes.value()));
-            }
-            if (bestand && !bestand->vielleicht(name, n))
-                return XmlWert();
-            const pugi::xml_attribute letztes = knoten(e).last_attribute();
-            if (letztes && letztes != erstes && heisst(letztes.name(), name, n))
-                return XmlWert(std::string_view(letztes.value()));
-        }
-        if (!eingelesen)
-            lies_ein(e);
-        // Mostly the attribute behind the one found last.
-        if (naechstes < anzahl && heisst(folge[naechstes].name, name, n))
-            return gefunden(naechstes);
-        // An older name or a field the file does not carry: answered
-        // without a look at the element, and its order still holds.
-        if (bestand && !bestand->vielleicht(name, n))
-            return XmlWert();
-        if (anzahl > wenige) {
-            if (!gebaut)
-                baue();
-            const size_t platz = namen.finde(name, n);
-            return platz == Namenstafel::nirgends ? XmlWert() : gefunden(platz);
-        }
-        for (size_t i = 0; i < anzahl; ++i)
-            if (heisst(folge[i].name, name, n))
-                return gefunden(i);
-        return XmlWert();
-    }
-
-private:
-    struct Eintrag
-    {
-        const char* name;
-        const char* wert;
-    };
-    // An element of more attributes is looked up by their hash.
-    static constexpr size_t wenige = 64;
-
-    static bool heisst(const char* s, const char* name, size_t n)
-    {
-        return (n == 0 || s[0] == name[0]) && std::strncmp(s, name, n) == 0 && s[n] == '\0';
-    }
-
-    XmlWert gefunden(size_t platz)
-    {
-        naechstes = platz + 1;
-        return XmlWert(std::string_view(folge[platz].wert));
-    }
-
-    // The element's attributes in their order, read from the parser's tree once.
-    void lies_ein(pugi::xml_node_struct* e)
-    {
-        eingelesen = true;
-        anzahl = 0;
-        for (pugi::xml_attribute a = knoten(e).first_attribute(); a; a = a.next_attribute()) {
-            if (anzahl == folge.size())
-                folge.resize(std::max<size_t>(2 * folge.size(), 64));
-            folge[anzahl++] = {a.name(), a.value()};
-        }
-    }
-
-    // The places it gives are the list's: no two of the names are the same.
-    void baue()
-    {
-        gebaut = true;
-        namen.leere();
-        for (size_t i = 0; i < anzahl; ++i)
-            namen.trage_ein(folge[i].name, std::strlen(folge[i].name));
-    }
-
-    pugi::xml_node_struct* element = nullptr;
-    unsigned stand = 0;
-    bool eingelesen = false;
-    bool gebaut = false;
-    std::vector<Eintrag> folge;  // the first `anzahl` are the element's
-    size_t anzahl = 0;
-    size_t naechstes = 0;  // the place behind the attribute found last
-    Namenstafel namen;     // of an element of many attributes: their places by name
-};
-
-XmlWert pugi_attribut(pugi::xml_node_struct* e, const char* name, size_t n, const XmlNamensbestand* bestand)
-{
-    thread_local Attributindex index;
-    return index.finde(e, name, n, bestand);
+    return (n == 0 || s[0] == name[0]) && std::strncmp(s, name, n) == 0 && s[n] == '\0';
 }
 
-XmlWert pugi_attribut(pugi::xml_node_struct* e, const wxString& name, const XmlNamensbestand* bestand)
+// An attribute of an element read in place (no two of them share a name: the
+// read refuses such a file). The described fields are read from one walk
+// (XmlLesung); what is asked by name is a few questions an element, the
+// most frequent of them an object's type, which the writer puts last and the
+// page check asks of every object: the last attribute is looked at first.
+XmlWert pugi_attribut(pugi::xml_node_struct* e, const char* name, size_t n)
+{
+    const pugi::xml_node k = knoten(e);
+    const pugi::xml_attribute letztes = k.last_attribute();
+    if (!letztes)
+        return XmlWert();
+    if (heisst(letztes.name(), name, n))
+        return XmlWert(std::string_view(letztes.value()));
+    for (pugi::xml_attribute a = k.first_attribute(); a != letztes; a = a.next_attribute())
+        if (heisst(a.name(), name, n))
+            return XmlWert(std::string_view(a.value()));
+    return XmlWert();
+}
+
+XmlWert pugi_attribut(pugi::xml_node_struct* e, const wxString& name)
 {
     // An ASCII name of a few characters is copied as it stands, else converted.
     char puffer[64];
@@ -402,9 +271,9 @@ XmlWert pugi_attribut(pugi::xml_node_struct* e, const wxString& name, const XmlN
         puffer[i] = char(c);
     }
     if (ascii)
-        return pugi_attribut(e, puffer, n, bestand);
+        return pugi_attribut(e, puffer, n);
     const wxScopedCharBuffer utf8 = name.utf8_str();
-    return pugi_attribut(e, utf8.data(), utf8.length(), bestand);
+    return pugi_attribut(e, utf8.data(), utf8.length());
 }
 
 }  // namespace
@@ -481,11 +350,10 @@ std::string XmlAttribut::name_utf8() const
 
 // ---- XmlKnoten ----
 
-XmlKnoten XmlKnoten::aus_pugi(pugi::xml_node_struct* n, const XmlNamensbestand* bestand)
+XmlKnoten XmlKnoten::aus_pugi(pugi::xml_node_struct* n)
 {
     XmlKnoten k;
     k.pugi = n;
-    k.bestand = bestand;
     return k;
 }
 
@@ -540,21 +408,21 @@ bool XmlKnoten::heisst(const wxString& name) const
 XmlKnoten XmlKnoten::GetChildren() const
 {
     if (pugi)
-        return aus_pugi(knoten(pugi).first_child().internal_object(), bestand);
+        return aus_pugi(knoten(pugi).first_child().internal_object());
     return wx ? XmlKnoten(wx->GetChildren()) : XmlKnoten();
 }
 
 XmlKnoten XmlKnoten::GetNext() const
 {
     if (pugi)
-        return aus_pugi(knoten(pugi).next_sibling().internal_object(), bestand);
+        return aus_pugi(knoten(pugi).next_sibling().internal_object());
     return wx ? XmlKnoten(wx->GetNext()) : XmlKnoten();
 }
 
 XmlKnoten XmlKnoten::GetParent() const
 {
     if (pugi)
-        return aus_pugi(knoten(pugi).parent().internal_object(), bestand);
+        return aus_pugi(knoten(pugi).parent().internal_object());
     return wx ? XmlKnoten(wx->GetParent()) : XmlKnoten();
 }
 
@@ -589,7 +457,7 @@ XmlWert XmlKnoten::attribut(const char* name) const
     if (!name)
         return attribut(wxString());
     if (pugi)
-        return pugi_attribut(pugi, name, std::strlen(name), bestand);
+        return pugi_attribut(pugi, name, std::strlen(name));
     if (!wx)
         return XmlWert();
     if (!ist_ASCII(name))
@@ -600,7 +468,7 @@ XmlWert XmlKnoten::attribut(const char* name) const
 XmlWert XmlKnoten::attribut(const wxString& name) const
 {
     if (pugi)
-        return pugi_attribut(pugi, name, bestand);
+        return pugi_attribut(pugi, name);
     return wx ? XmlWert(wx_attribut(wx, name)) : XmlWert();
 }
 
@@ -1194,7 +1062,7 @@ private:
 // declaration the in-place parse takes (see deklaration_am_Anfang);
 // `ascii`: no byte of the file is above 0x7F, so every name is one expat takes.
 bool pruefe_und_gliedere(pugi::xml_document& doc, const Quelle& quelle, bool gliedern, int tiefe,
-                         bool deklaration_vorn, bool ascii, XmlNamensbestand& bestand)
+                         bool deklaration_vorn, bool ascii)
 {
     // The top: one element, nothing else but blanks, comments and
     // instructions, and the declaration where the file begins with it.
@@ -1245,7 +1113,6 @@ bool pruefe_und_gliedere(pugi::xml_document& doc, const Quelle& quelle, bool gli
             const uint32_t streu = streuwert(name, laenge);
             if (kleiner_als_im_Wert(quelle, a.value()) || !namen.neu(name, laenge, streu))
                 return false;
-            bestand.trage_ein(streu);
         }
         bool gegliedert = false, text = false;
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
@@ -1327,13 +1194,11 @@ bool XmlDokument::lies(const char* daten, size_t laenge, bool leerraum, int tief
     // With its closing NUL, as the library copies a buffer it parses: a text at the
     // very end is then read whole.
     const pugi::xml_parse_result r = d->load_buffer_inplace(kopie.get(), laenge + 1, art, pugi::encoding_utf8);
-    auto namen = std::make_unique<XmlNamensbestand>();
     if (!r || !pruefe_und_gliedere(*d, Quelle{daten, kopie.get(), laenge}, leerraum, tiefe,
-                                   deklaration == Deklaration::genommen, ascii, *namen))
+                                   deklaration == Deklaration::genommen, ascii))
         return false;
     doc = std::move(d);
     puffer = std::move(kopie);
-    bestand = std::move(namen);
     return true;
 }
 
@@ -1371,10 +1236,8 @@ void XmlDokument::gib_frei(XmlKnoten knoten)
 {
     if (knoten.pugi && doc) {
         pugi::xml_node n(knoten.pugi);
-        if (n.parent() && n != doc->document_element()) {
-            ++freigegeben;  // no index of it may be taken again
+        if (n.parent() && n != doc->document_element())
             n.parent().remove_child(n);
-        }
     } else if (knoten.wx && wxdoc && knoten.wx != wxdoc->GetRoot()) {
         auto* n = const_cast<wxXmlNode*>(knoten.wx);
         if (wxXmlNode* eltern = n->GetParent(); eltern && eltern->RemoveChild(n))
@@ -1385,16 +1248,13 @@ void XmlDokument::gib_frei(XmlKnoten knoten)
 XmlKnoten XmlDokument::GetRoot() const
 {
     if (doc)
-        return XmlKnoten::aus_pugi(doc->document_element().internal_object(), bestand.get());
+        return XmlKnoten::aus_pugi(doc->document_element().internal_object());
     return wxdoc ? XmlKnoten(wxdoc->GetRoot()) : XmlKnoten();
 }
 
 void XmlDokument::leere()
 {
-    if (doc)
-        ++freigegeben;
     doc.reset();
     puffer.reset();
-    bestand.reset();
     wxdoc.reset();
 }

@@ -23,9 +23,6 @@ struct xml_attribute_struct;
 class xml_document;
 }
 
-// The attribute names that occur anywhere in a document read in place.
-class XmlNamensbestand;
-
 // An attribute's value where it lies: its UTF-8 bytes in the parsed buffer,
 // or the toolkit's wide string. Empty (false) when there is no such attribute.
 class XmlWert
@@ -84,7 +81,7 @@ public:
     XmlKnoten(std::nullptr_t) {}
     XmlKnoten(const wxXmlNode* n) : wx(n) {}
     XmlKnoten(const wxXmlNode& n) : wx(&n) {}
-    static XmlKnoten aus_pugi(pugi::xml_node_struct* n, const XmlNamensbestand* bestand);
+    static XmlKnoten aus_pugi(pugi::xml_node_struct* n);
 
     explicit operator bool() const { return wx != nullptr || pugi != nullptr; }
     const XmlKnoten* operator->() const { return this; }
@@ -131,9 +128,6 @@ private:
     friend class XmlLesung;
     const wxXmlNode* wx = nullptr;
     pugi::xml_node_struct* pugi = nullptr;
-    // Of the document read in place: a name none of its elements holds is
-    // answered without looking at the element.
-    const XmlNamensbestand* bestand = nullptr;
 };
 
 // The attribute names the descriptions of the program's objects read (their
@@ -208,6 +202,5 @@ public:
 private:
     std::unique_ptr<pugi::xml_document> doc;
     std::unique_ptr<char[]> puffer;  // the bytes the parse decoded in place
-    std::unique_ptr<XmlNamensbestand> bestand;
     std::unique_ptr<wxXmlDocument> wxdoc;
 };
