@@ -229,7 +229,7 @@ TEST(Feldliste, OlderNamesGiveWayOrWinAsDeclaredThroughBothNodeKinds)
 
 TEST(Feldliste, ToolkitNodeReadsTheFirstOfANameGivenTwiceAndItsValuesAsTheyAreNow)
 {
-    auto e = objtest::element({{"vorn", "4"}, {"hinten", "erst"}, {"vorn", "5"}, {"hinten", "dann"}});
+    auto e = objtest::element({{"vorn", "4"}, {"hinten", "erst"}, {"vorn", "5"}, {"hinten", "dann"}, {"spaeter", "12"}});
     Namensprobe p;
     namensprobe_liste.load_xml(e.get(), p);
     EXPECT_EQ(als_Text(p), "4 erst 3");
@@ -245,6 +245,10 @@ TEST(Feldliste, ToolkitNodeReadsTheFirstOfANameGivenTwiceAndItsValuesAsTheyAreNo
     EXPECT_EQ(als_Text(q), "1 vorgabe 9");
     namensprobe_liste.load_xml(e.get(), q);
     EXPECT_EQ(als_Text(q), "6 erst 9");
+    // A field described after the walk began: its name is looked up.
+    const Feld<Namensprobe> spaeter("spaeter", &Namensprobe::ohne);
+    spaeter.lies_xml(e.get(), q);
+    EXPECT_EQ(q.ohne, 12);
 }
 
 }  // namespace Feldliste_test
