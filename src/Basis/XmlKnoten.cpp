@@ -8,9 +8,11 @@
 #include <emmintrin.h>
 #endif
 #include <algorithm>
-#include <atomic>
 #include <cstring>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -99,9 +101,6 @@ const wxString* wx_attribut(const wxXmlNode* e, const wxString& name)
     return nullptr;
 }
 
-// Counts the documents freed: an index of one of their elements is not taken after that.
-std::atomic<unsigned> freigegeben{0};
-
 // Where this run's hashes start: the place of this very value, which differs
 // from run to run, so that no file can be made whose names all meet in a few
 // slots of the tables below.
@@ -120,6 +119,22 @@ inline uint64_t wort4(const char* p)
     uint32_t w;
     std::memcpy(&w, p, 4);
     return w;
+}
+
+// A name of up to 16 bytes as two words, read over each other where they
+// meet (a name of fewer than 4 bytes as its first, middle and last byte).
+inline void zwei_Woerter(const char* s, size_t n, uint64_t& a, uint64_t& b)
+{
+    if (n >= 8) {
+        a = wort8(s);
+        b = wort8(s + n - 8);
+    } else if (n >= 4) {
+        a = wort4(s);
+        b = wort4(s + n - 4);
+    } else if (n > 0) {
+        a = uint64_t(static_cast<unsigned char>(s[0])) << 16 | uint64_t(static_cast<unsigned char>(s[n / 2])) << 8 |
+            static_cast<unsigned char>(s[n - 1]);
+    }
 }
 
 // The two halves of the product folded: each bit of either factor reaches
@@ -143,27 +158,19 @@ inline uint32_t streuwert(const char* s, size_t n)
             h = falte(wort8(p) ^ streusaat_vorn, wort8(p + 8) ^ h);
         a = wort8(s + n - 16);
         b = wort8(s + n - 8);
-    } else if (n >= 8) {
-        a = wort8(s);
-        b = wort8(s + n - 8);
-    } else if (n >= 4) {
-        a = wort4(s);
-        b = wort4(s + n - 4);
-    } else if (n > 0) {
-        a = uint64_t(static_cast<unsigned char>(s[0])) << 16 | uint64_t(static_cast<unsigned char>(s[n / 2])) << 8 |
-            static_cast<unsigned char>(s[n - 1]);
+    } else {
+        zwei_Woerter(s, n, a, b);
     }
     return uint32_t(falte(a ^ streusaat_vorn, b ^ h) >> 32);
 }
 
-// The attribute names of one element by their hash, in the order entered. Emptied for each element at no cost (the slots of an
-// earlier round count as free), it allocates only when an element has more
+// The attribute names of one element by their hash, for the check that none
+// comes twice. Emptied for each element at no cost (the slots of an earlier
+// round count as free), it allocates only when an element has more
 // attributes than any before.
 class Namenstafel
 {
 public:
-    static constexpr size_t nirgends = size_t(-1);
-
     void leere()
     {
         if (++runde == 0) {  // the rounds wrapped: the slots are cleared once
@@ -184,16 +191,6 @@ public:
         plaetze[i] = {runde, uint32_t(anzahl)};
         eintraege[anzahl++] = {name, n};
         return true;
-    }
-    // The place of the name in the order entered, or nirgends.
-    size_t finde(const char* name, size_t n) const
-    {
-        if (plaetze.empty())
-            return nirgends;
-        for (size_t i = erster_Platz(name, n); plaetze[i].runde == runde; i = (i + 1) & maske)
-            if (gleich(plaetze[i].eintrag, name, n))
-                return plaetze[i].eintrag;
-        return nirgends;
     }
 private:
     struct Eintrag
@@ -243,147 +240,31 @@ private:
     unsigned verschiebung = 32;
 };
 
-}  // namespace
-
-// The hashes of the names, a bit each: a name whose bit is not set is
-// none of them; one whose bit is set may be.
-class XmlNamensbestand
+bool heisst(const char* s, const char* name, size_t n)
 {
-public:
-    void trage_ein(uint32_t streu) { bits[streu >> 22] |= uint64_t(1) << ((streu >> 16) & 63); }
-    bool vielleicht(const char* name, size_t n) const
-    {
-        const uint32_t streu = streuwert(name, n);
-        return bits[streu >> 22] & (uint64_t(1) << ((streu >> 16) & 63));
-    }
-
-private:
-    uint64_t bits[1024] = {};
-};
-
-namespace {
-
-// The attributes of the element read last, by name: a reader asks an element
-// for each of its fields and for their older names, most of which it does not
-// hold, and a walk along the attributes for each question (through the
-// parser's library, a call a step) took a fifth of a project's load. The
-// first question to an element looks at its first and its last attribute
-// where they lie (the page check and the factory ask every object for its
-// type, which the writer puts last, before any object is read). From the
-// second on, the element's attributes are read once into a list in their
-// order, and since a reader asks mostly in the order the writer wrote, the
-// attribute behind the one found last is looked at first. A name that no
-// element of the document holds (the older names, mostly) is answered without
-// a look at the element, and its order still holds; any other goes along the
-// list, or by name for an element of very many attributes. All this is kept
-// per thread, for the element read last. Of an element read in place no two
-// attributes share a name (the read refuses such a file), so where one is
-// found first does not change what is found.
-class Attributindex
-{
-public:
-    XmlWert finde(pugi::xml_node_struct* e, const char* name, size_t n, const XmlNamensbestand* bestand)
-    {
-        const unsigned jetzt = freigegeben.load(std::memory_order_relaxed);
-        if (e != element || jetzt != stand) {
-            element = e;
-            stand = jetzt;
-            eingelesen = false;
-            gebaut = false;
-            naechstes = 0;
-            // The first question: the first or the last attribute, asked of
-            // the element where it lies. The page check asks every object
-            // for its type, the last one, before any object is read.
-            const pugi::xml_attribute erstes = knoten(e).first_attribute();
-            if (erstes && heisst(erstes.name(), name, n)) {
-                naechstes = 1;
-                return XmlWert(std::string_view(erstes.value()));
-            }
-            if (bestand && !bestand->vielleicht(name, n))
-                return XmlWert();
-            const pugi::xml_attribute letztes = knoten(e).last_attribute();
-            if (letztes && letztes != erstes && heisst(letztes.name(), name, n))
-                return XmlWert(std::string_view(letztes.value()));
-        }
-        if (!eingelesen)
-            lies_ein(e);
-        // Mostly the attribute behind the one found last.
-        if (naechstes < anzahl && heisst(folge[naechstes].name, name, n))
-            return gefunden(naechstes);
-        // An older name or a field the file does not carry: answered
-        // without a look at the element, and its order still holds.
-        if (bestand && !bestand->vielleicht(name, n))
-            return XmlWert();
-        if (anzahl > wenige) {
-            if (!gebaut)
-                baue();
-            const size_t platz = namen.finde(name, n);
-            return platz == Namenstafel::nirgends ? XmlWert() : gefunden(platz);
-        }
-        for (size_t i = 0; i < anzahl; ++i)
-            if (heisst(folge[i].name, name, n))
-                return gefunden(i);
-        return XmlWert();
-    }
-
-private:
-    struct Eintrag
-    {
-        const char* name;
-        const char* wert;
-    };
-    // An element of more attributes is looked up by their hash.
-    static constexpr size_t wenige = 64;
-
-    static bool heisst(const char* s, const char* name, size_t n)
-    {
-        return (n == 0 || s[0] == name[0]) && std::strncmp(s, name, n) == 0 && s[n] == '\0';
-    }
-
-    XmlWert gefunden(size_t platz)
-    {
-        naechstes = platz + 1;
-        return XmlWert(std::string_view(folge[platz].wert));
-    }
-
-    // The element's attributes in their order, read from the parser's tree once.
-    void lies_ein(pugi::xml_node_struct* e)
-    {
-        eingelesen = true;
-        anzahl = 0;
-        for (pugi::xml_attribute a = knoten(e).first_attribute(); a; a = a.next_attribute()) {
-            if (anzahl == folge.size())
-                folge.resize(std::max<size_t>(2 * folge.size(), 64));
-            folge[anzahl++] = {a.name(), a.value()};
-        }
-    }
-
-    // The places it gives are the list's: no two of the names are the same.
-    void baue()
-    {
-        gebaut = true;
-        namen.leere();
-        for (size_t i = 0; i < anzahl; ++i)
-            namen.trage_ein(folge[i].name, std::strlen(folge[i].name));
-    }
-
-    pugi::xml_node_struct* element = nullptr;
-    unsigned stand = 0;
-    bool eingelesen = false;
-    bool gebaut = false;
-    std::vector<Eintrag> folge;  // the first `anzahl` are the element's
-    size_t anzahl = 0;
-    size_t naechstes = 0;  // the place behind the attribute found last
-    Namenstafel namen;     // of an element of many attributes: their places by name
-};
-
-XmlWert pugi_attribut(pugi::xml_node_struct* e, const char* name, size_t n, const XmlNamensbestand* bestand)
-{
-    thread_local Attributindex index;
-    return index.finde(e, name, n, bestand);
+    return (n == 0 || s[0] == name[0]) && std::strncmp(s, name, n) == 0 && s[n] == '\0';
 }
 
-XmlWert pugi_attribut(pugi::xml_node_struct* e, const wxString& name, const XmlNamensbestand* bestand)
+// An attribute of an element read in place (no two of them share a name: the
+// read refuses such a file). The described fields are read from one walk
+// (XmlLesung); what is asked by name is a few questions an element, the
+// most frequent of them an object's type, which the writer puts last and the
+// page check asks of every object: the last attribute is looked at first.
+XmlWert pugi_attribut(pugi::xml_node_struct* e, const char* name, size_t n)
+{
+    const pugi::xml_node k = knoten(e);
+    const pugi::xml_attribute letztes = k.last_attribute();
+    if (!letztes)
+        return XmlWert();
+    if (heisst(letztes.name(), name, n))
+        return XmlWert(std::string_view(letztes.value()));
+    for (pugi::xml_attribute a = k.first_attribute(); a != letztes; a = a.next_attribute())
+        if (heisst(a.name(), name, n))
+            return XmlWert(std::string_view(a.value()));
+    return XmlWert();
+}
+
+XmlWert pugi_attribut(pugi::xml_node_struct* e, const wxString& name)
 {
     // An ASCII name of a few characters is copied as it stands, else converted.
     char puffer[64];
@@ -395,9 +276,9 @@ XmlWert pugi_attribut(pugi::xml_node_struct* e, const wxString& name, const XmlN
         puffer[i] = char(c);
     }
     if (ascii)
-        return pugi_attribut(e, puffer, n, bestand);
+        return pugi_attribut(e, puffer, n);
     const wxScopedCharBuffer utf8 = name.utf8_str();
-    return pugi_attribut(e, utf8.data(), utf8.length(), bestand);
+    return pugi_attribut(e, utf8.data(), utf8.length());
 }
 
 }  // namespace
@@ -474,11 +355,10 @@ std::string XmlAttribut::name_utf8() const
 
 // ---- XmlKnoten ----
 
-XmlKnoten XmlKnoten::aus_pugi(pugi::xml_node_struct* n, const XmlNamensbestand* bestand)
+XmlKnoten XmlKnoten::aus_pugi(pugi::xml_node_struct* n)
 {
     XmlKnoten k;
     k.pugi = n;
-    k.bestand = bestand;
     return k;
 }
 
@@ -533,21 +413,21 @@ bool XmlKnoten::heisst(const wxString& name) const
 XmlKnoten XmlKnoten::GetChildren() const
 {
     if (pugi)
-        return aus_pugi(knoten(pugi).first_child().internal_object(), bestand);
+        return aus_pugi(knoten(pugi).first_child().internal_object());
     return wx ? XmlKnoten(wx->GetChildren()) : XmlKnoten();
 }
 
 XmlKnoten XmlKnoten::GetNext() const
 {
     if (pugi)
-        return aus_pugi(knoten(pugi).next_sibling().internal_object(), bestand);
+        return aus_pugi(knoten(pugi).next_sibling().internal_object());
     return wx ? XmlKnoten(wx->GetNext()) : XmlKnoten();
 }
 
 XmlKnoten XmlKnoten::GetParent() const
 {
     if (pugi)
-        return aus_pugi(knoten(pugi).parent().internal_object(), bestand);
+        return aus_pugi(knoten(pugi).parent().internal_object());
     return wx ? XmlKnoten(wx->GetParent()) : XmlKnoten();
 }
 
@@ -582,7 +462,7 @@ XmlWert XmlKnoten::attribut(const char* name) const
     if (!name)
         return attribut(wxString());
     if (pugi)
-        return pugi_attribut(pugi, name, std::strlen(name), bestand);
+        return pugi_attribut(pugi, name, std::strlen(name));
     if (!wx)
         return XmlWert();
     if (!ist_ASCII(name))
@@ -593,7 +473,7 @@ XmlWert XmlKnoten::attribut(const char* name) const
 XmlWert XmlKnoten::attribut(const wxString& name) const
 {
     if (pugi)
-        return pugi_attribut(pugi, name, bestand);
+        return pugi_attribut(pugi, name);
     return wx ? XmlWert(wx_attribut(wx, name)) : XmlWert();
 }
 
@@ -693,6 +573,214 @@ wxXmlNode* XmlKnoten::kopie() const
         }
     }
     return wurzel;
+}
+
+// ---- xml_namen, XmlLesung ----
+
+namespace {
+
+// A name as two words, read over each other where they meet: for a name of
+// up to 16 bytes (nearly every one) they hold all of it, so that two such
+// names of one length are the same where their words are.
+struct Namenswoerter
+{
+    uint64_t a = 0, b = 0;
+    size_t n = 0;
+
+    [[gnu::always_inline]] Namenswoerter(const char* s, size_t laenge) : n(laenge)
+    {
+        if (n > 16) {
+            a = wort8(s);
+            b = wort8(s + n - 8);
+        } else {
+            zwei_Woerter(s, n, a, b);
+        }
+    }
+    // A fixed function: the names a file's elements are looked up by are only
+    // compared with the registered ones, and a probe ends at the first free
+    // slot, so no file's names lengthen it.
+    uint32_t streu() const { return uint32_t(falte(a ^ 0xA0761D6478BD642Full, b ^ (0xE7037ED1A0B428DBull + n)) >> 32); }
+    bool gleich(const Namenswoerter& o) const { return a == o.a && b == o.b && n == o.n; }
+};
+
+class Namensregister
+{
+public:
+    static Namensregister& das()
+    {
+        static Namensregister r;
+        return r;
+    }
+
+    uint32_t nummer(const char* name, size_t n)
+    {
+        const std::lock_guard<std::mutex> sperre(zugang);
+        if (const uint32_t alt = finde(name, n); alt != xml_namen::keiner)
+            return alt;
+        const Namenswoerter w(name, n);
+        size_t i = w.streu() & maske;
+        while (plaetze[i].nummer != xml_namen::keiner)
+            i = (i + 1) & maske;
+        const uint32_t neu = uint32_t(namen.size());
+        namen.emplace_back(name, n);
+        plaetze[i] = {w, neu};
+        if (2 * namen.size() > plaetze.size())
+            wachse();
+        return neu;
+    }
+
+    // Under the lock (see sperre): the number of a name, or keiner. Made in
+    // place: a walk asks it for every attribute.
+    [[gnu::always_inline]] uint32_t finde(const char* name, size_t n) const
+    {
+        const Namenswoerter w(name, n);
+        for (size_t i = w.streu() & maske; plaetze[i].nummer != xml_namen::keiner; i = (i + 1) & maske)
+            if (plaetze[i].woerter.gleich(w) && (n <= 16 || std::memcmp(namen[plaetze[i].nummer].data(), name, n) == 0))
+                return plaetze[i].nummer;
+        return xml_namen::keiner;
+    }
+    size_t anzahl() const { return namen.size(); }
+    std::mutex& sperre() { return zugang; }
+    // The name of a number given (it stays where it is while the program runs).
+    const char* name(uint32_t nummer)
+    {
+        const std::lock_guard<std::mutex> sperre(zugang);
+        return namen[nummer].c_str();
+    }
+
+private:
+    struct Platz
+    {
+        Namenswoerter woerter{nullptr, 0};
+        uint32_t nummer = xml_namen::keiner;
+    };
+
+    Namensregister() : plaetze(1024) {}
+
+    void wachse()
+    {
+        std::vector<Platz> alt(2 * plaetze.size());
+        alt.swap(plaetze);
+        maske = plaetze.size() - 1;
+        for (const Platz& p : alt)
+            if (p.nummer != xml_namen::keiner) {
+                size_t i = p.woerter.streu() & maske;
+                while (plaetze[i].nummer != xml_namen::keiner)
+                    i = (i + 1) & maske;
+                plaetze[i] = p;
+            }
+    }
+
+    std::mutex zugang;
+    std::deque<std::string> namen;  // by number
+    std::vector<Platz> plaetze;      // a power of two, at most half of them taken
+    size_t maske = 1023;
+};
+
+}  // namespace
+
+uint32_t xml_namen::nummer(const char* name)
+{
+    return Namensregister::das().nummer(name, std::strlen(name));
+}
+
+struct XmlLesung::Tafel
+{
+    XmlKnoten element;
+    uint32_t runde = 0;
+    uint32_t bekannt = 0;  // the names registered when the element was walked
+    std::vector<uint32_t> runde_von;  // by the name's number: the walk that found it
+    std::vector<XmlWert> wert_von;
+
+    // The value of the attribute named `name` (n bytes), made by `wert` only
+    // where a description reads that name.
+    template <class Wert>
+    void trage_ein(const Namensregister& r, const char* name, size_t n, Wert wert)
+    {
+        const uint32_t nr = r.finde(name, n);
+        if (nr != xml_namen::keiner && runde_von[nr] != runde) {
+            runde_von[nr] = runde;
+            wert_von[nr] = wert();
+        }
+    }
+
+    // `p`: the element's node of the in-place parse, where it is one.
+    void lies(XmlKnoten e, pugi::xml_node_struct* p)
+    {
+        element = e;
+        if (++runde == 0) {  // the rounds wrapped: the marks are cleared once
+            std::fill(runde_von.begin(), runde_von.end(), 0);
+            runde = 1;
+        }
+        Namensregister& r = Namensregister::das();
+        const std::lock_guard<std::mutex> sperre(r.sperre());
+        bekannt = uint32_t(r.anzahl());
+        if (runde_von.size() < r.anzahl()) {
+            runde_von.resize(r.anzahl(), 0);
+            wert_von.resize(r.anzahl());
+        }
+        if (const wxXmlNode* wx = e.toolkit()) {
+            std::string utf8;
+            for (const wxXmlAttribute* a = wx->GetAttributes(); a; a = a->GetNext()) {
+                const wxString& name = a->GetName();
+                utf8.clear();
+                bool ascii = true;
+                for (size_t i = 0; ascii && i < name.length(); ++i) {
+                    const wxUniChar::value_type c = name[i].GetValue();
+                    ascii = c < 0x80;
+                    utf8.push_back(char(c));
+                }
+                if (!ascii)
+                    utf8 = name.utf8_str().data();
+                trage_ein(r, utf8.data(), utf8.size(), [a] { return XmlWert(&a->GetValue()); });
+            }
+            return;
+        }
+        for (pugi::xml_attribute a = knoten(p).first_attribute(); a; a = a.next_attribute()) {
+            const char* name = a.name();
+            trage_ein(r, name, std::strlen(name), [a] { return XmlWert(std::string_view(a.value())); });
+        }
+    }
+};
+
+namespace {
+// The walks of the elements being read, innermost last (a group's member is
+// read inside the group's reading).
+thread_local std::vector<std::unique_ptr<XmlLesung::Tafel>> lesungen;
+thread_local size_t lesetiefe = 0;
+}  // namespace
+
+XmlLesung::XmlLesung(XmlKnoten element)
+{
+    if (lesetiefe > 0 && lesungen[lesetiefe - 1]->element == element) {
+        tafel = lesungen[lesetiefe - 1].get();
+        eigen = false;
+        return;
+    }
+    if (lesungen.size() == lesetiefe)
+        lesungen.push_back(std::make_unique<Tafel>());
+    tafel = lesungen[lesetiefe].get();
+    eigen = true;
+    tafel->lies(element, element.pugi);
+    ++lesetiefe;
+}
+
+XmlLesung::~XmlLesung()
+{
+    if (eigen) {
+        --lesetiefe;
+        tafel->element = XmlKnoten();
+    }
+}
+
+XmlWert XmlLesung::wert(uint32_t nummer) const
+{
+    // A name numbered after the walk (a description made since) is looked up.
+    if (nummer >= tafel->bekannt)
+        return tafel->element.attribut(Namensregister::das().name(nummer));
+    if (tafel->runde_von[nummer] == tafel->runde)
+        return tafel->wert_von[nummer];
+    return XmlWert();
 }
 
 // ---- XmlVorlauf ----
@@ -1098,7 +1186,6 @@ void XmlVorlauf::durchlaufe(const char* daten, size_t laenge, const XmlGrenzen& 
     const char* const e = daten + laenge;
     // Where the document begins, behind a byte-order mark.
     const char* const vorn = beginnt(daten, e, "\xEF\xBB\xBF") ? daten + 3 : daten;
-    namensbestand = std::make_unique<XmlNamensbestand>();
     Doppelte doppelte;
     // Up to where the bytes are checked as characters, a tag or text at a time.
     const char* geprueft = daten;
@@ -1295,7 +1382,6 @@ void XmlVorlauf::durchlaufe(const char* daten, size_t laenge, const XmlGrenzen& 
                     const uint32_t streu = streuwert(a, n);
                     if (!doppelte.neu(a, n, streu) || kleiner || (hoch && !name_wie_expat(a, n)))
                         gleich = false;
-                    namensbestand->trage_ein(streu);
                 }
                 p = q + 1;
             }
@@ -1423,7 +1509,6 @@ bool XmlDokument::lies(const char* daten, size_t laenge, XmlVorlauf& vorlauf, bo
         gliedere(*d, tiefe);
     doc = std::move(d);
     puffer = std::move(kopie);
-    bestand = std::move(vorlauf.namensbestand);
     return true;
 }
 
@@ -1461,10 +1546,8 @@ void XmlDokument::gib_frei(XmlKnoten knoten)
 {
     if (knoten.pugi && doc) {
         pugi::xml_node n(knoten.pugi);
-        if (n.parent() && n != doc->document_element()) {
-            ++freigegeben;  // no index of it may be taken again
+        if (n.parent() && n != doc->document_element())
             n.parent().remove_child(n);
-        }
     } else if (knoten.wx && wxdoc && knoten.wx != wxdoc->GetRoot()) {
         auto* n = const_cast<wxXmlNode*>(knoten.wx);
         if (wxXmlNode* eltern = n->GetParent(); eltern && eltern->RemoveChild(n))
@@ -1475,16 +1558,13 @@ void XmlDokument::gib_frei(XmlKnoten knoten)
 XmlKnoten XmlDokument::GetRoot() const
 {
     if (doc)
-        return XmlKnoten::aus_pugi(doc->document_element().internal_object(), bestand.get());
+        return XmlKnoten::aus_pugi(doc->document_element().internal_object());
     return wxdoc ? XmlKnoten(wxdoc->GetRoot()) : XmlKnoten();
 }
 
 void XmlDokument::leere()
 {
-    if (doc)
-        ++freigegeben;
     doc.reset();
     puffer.reset();
-    bestand.reset();
     wxdoc.reset();
 }

@@ -23,9 +23,6 @@ struct xml_attribute_struct;
 class xml_document;
 }
 
-// The attribute names that occur anywhere in a document read in place.
-class XmlNamensbestand;
-
 // An attribute's value where it lies: its UTF-8 bytes in the parsed buffer,
 // or the toolkit's wide string. Empty (false) when there is no such attribute.
 class XmlWert
@@ -84,7 +81,7 @@ public:
     XmlKnoten(std::nullptr_t) {}
     XmlKnoten(const wxXmlNode* n) : wx(n) {}
     XmlKnoten(const wxXmlNode& n) : wx(&n) {}
-    static XmlKnoten aus_pugi(pugi::xml_node_struct* n, const XmlNamensbestand* bestand);
+    static XmlKnoten aus_pugi(pugi::xml_node_struct* n);
 
     explicit operator bool() const { return wx != nullptr || pugi != nullptr; }
     const XmlKnoten* operator->() const { return this; }
@@ -128,11 +125,43 @@ public:
 
 private:
     friend class XmlDokument;
+    friend class XmlLesung;
     const wxXmlNode* wx = nullptr;
     pugi::xml_node_struct* pugi = nullptr;
-    // Of the document read in place: a name none of its elements holds is
-    // answered without looking at the element.
-    const XmlNamensbestand* bestand = nullptr;
+};
+
+// The attribute names the descriptions of the program's objects read (their
+// fields' names and older names), each numbered once as a description is
+// made; any thread may number a name while others read.
+namespace xml_namen {
+constexpr uint32_t keiner = uint32_t(-1);
+// The name's number, given it now where it has none.
+uint32_t nummer(const char* name);
+}
+
+// One element's attributes by the numbers of their names, read in one walk
+// along the element: the readers of an object's described fields take their
+// values from it, where a look-up by name for each field and each of its
+// older names took a fifth of a project's load. While it lives, a reading of
+// the same element made inside it (a base's fields, a part's list) uses its
+// walk. Of names given twice (a toolkit node may hold them) the first counts,
+// as for XmlKnoten::attribut; a name no description reads is passed over.
+class XmlLesung
+{
+public:
+    explicit XmlLesung(XmlKnoten element);
+    ~XmlLesung();
+    XmlLesung(const XmlLesung&) = delete;
+    XmlLesung& operator=(const XmlLesung&) = delete;
+
+    // The value of the attribute of that numbered name; empty when there is none.
+    XmlWert wert(uint32_t nummer) const;
+
+    struct Tafel;
+
+private:
+    Tafel* tafel;
+    bool eigen;  // made the walk, rather than using one around it
 };
 
 // What a file is held to before it is parsed; no bound where a value is 0.
@@ -191,8 +220,6 @@ private:
     bool leerraum_zaehlt = false;
     bool gleich = false;      // nothing expat reads otherwise, but for what blank_vorn says
     bool blank_vorn = false;  // a text begins with a blank, which the plain parse would read otherwise
-    // The attribute names the bytes hold, for the document.
-    std::unique_ptr<XmlNamensbestand> namensbestand;
 };
 
 // A whole document as the in-place parse reads it: the bytes are the parser's
@@ -236,6 +263,5 @@ public:
 private:
     std::unique_ptr<pugi::xml_document> doc;
     std::unique_ptr<char[]> puffer;  // the bytes the parse decoded in place
-    std::unique_ptr<XmlNamensbestand> bestand;
     std::unique_ptr<wxXmlDocument> wxdoc;
 };

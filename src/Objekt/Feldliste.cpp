@@ -144,37 +144,37 @@ void schreibe_xml(XmlZiel element, const Feldname& name, const Link_PW_Digest& w
     setze_ascii(element, name, hex, sizeof hex);
 }
 
-void lies_xml(XmlKnoten element, const char* name, int32_t& ziel)
+void lies_xml(const XmlWert& wert, int32_t& ziel)
 {
-    read_xml_int(element, name, ziel);
+    read_xml_int(wert, ziel);
 }
 
-void lies_xml(XmlKnoten element, const char* name, uint32_t& ziel)
+void lies_xml(const XmlWert& wert, uint32_t& ziel)
 {
-    read_xml_uint(element, name, ziel);
+    read_xml_uint(wert, ziel);
 }
 
-void lies_xml(XmlKnoten element, const char* name, wxColour& ziel)
+void lies_xml(const XmlWert& wert, wxColour& ziel)
 {
-    read_xml_colour(element, name, ziel);
+    read_xml_colour(wert, ziel);
 }
 
-void lies_xml(XmlKnoten element, const char* name, wxString& ziel)
+void lies_xml(const XmlWert& wert, wxString& ziel)
 {
-    read_xml_string(element, name, ziel);
+    read_xml_string(wert, ziel);
 }
 
-void lies_xml(XmlKnoten element, const char* name, Schriftwert& ziel)
+void lies_xml(const XmlWert& wert, Schriftwert& ziel)
 {
-    if (read_xml_font(element, name, ziel))
+    if (read_xml_font(wert, ziel))
         if (wxString* desc = std::get_if<wxString>(&ziel))
             convert_font_from_legacy(*desc);
 }
 
-void lies_xml(XmlKnoten element, const char* name, Link_PW_Digest& ziel)
+void lies_xml(const XmlWert& wert, Link_PW_Digest& ziel)
 {
     wxString hex;
-    if (read_xml_string(element, name, hex))
+    if (read_xml_string(wert, hex))
         digest_from_hex(hex, ziel);
 }
 

@@ -217,12 +217,13 @@ void schreibe_xml(XmlZiel element, const Feldname& name, const wxString& wert);
 void schreibe_xml(XmlZiel element, const Feldname& name, const Schriftwert& wert);
 void schreibe_xml(XmlZiel element, const Feldname& name, const Link_PW_Digest& wert);
 
-void lies_xml(XmlKnoten element, const char* name, int32_t& ziel);
-void lies_xml(XmlKnoten element, const char* name, uint32_t& ziel);
-void lies_xml(XmlKnoten element, const char* name, wxColour& ziel);
-void lies_xml(XmlKnoten element, const char* name, wxString& ziel);
-void lies_xml(XmlKnoten element, const char* name, Schriftwert& ziel);
-void lies_xml(XmlKnoten element, const char* name, Link_PW_Digest& ziel);
+// The value of an attribute into the field; an empty or unreadable one leaves it.
+void lies_xml(const XmlWert& wert, int32_t& ziel);
+void lies_xml(const XmlWert& wert, uint32_t& ziel);
+void lies_xml(const XmlWert& wert, wxColour& ziel);
+void lies_xml(const XmlWert& wert, wxString& ziel);
+void lies_xml(const XmlWert& wert, Schriftwert& ziel);
+void lies_xml(const XmlWert& wert, Link_PW_Digest& ziel);
 
 void schreibe_Puffer(Objektpuffer& puffer, int32_t wert);
 void schreibe_Puffer(Objektpuffer& puffer, uint32_t wert);
@@ -259,7 +260,7 @@ struct Feld
     template <class T, class B, class... Optionen>
     Feld(const char* name_, T B::*mitglied_, Optionen... optionen)
         : name(name_), xml_name(wxString::FromAscii(name_)), name_laenge(feldliste_detail::ascii_Laenge(name_)),
-          mitglied(static_cast<T K::*>(mitglied_))
+          nummer(xml_namen::nummer(name_)), mitglied(static_cast<T K::*>(mitglied_))
     {
         static_assert(std::is_same_v<T, wxString> ||
                           !((std::is_same_v<Optionen, Verzeichnisname> || std::is_same_v<Optionen, Uebersetzbar>) || ...),
@@ -274,12 +275,14 @@ struct Feld
     wxString xml_name;
     // The name's bytes for a tree (see Feldname).
     size_t name_laenge;
+    // The name's number, under which an XmlLesung holds its value.
+    uint32_t nummer;
     Mitglied mitglied;
     Ablage ablage = Ablage::beide;
     Bereich bereich = Bereich::frei;  // for int32_t members; read values are brought into it
-    // Older names, read before and after the current one.
-    std::vector<const char*> alt_davor;
-    std::vector<const char*> alt_danach;
+    // The numbers of the older names (see nummer), read before and after the current one.
+    std::vector<uint32_t> alt_davor;
+    std::vector<uint32_t> alt_danach;
     // The format transfer's key of the field, where the class transfers it.
     std::optional<Formatschluessel> format;
     // For a text: the directory's name column, and the translation's length.
@@ -291,7 +294,7 @@ struct Feld
     void setze(const Altnamen& a)
     {
         for (const char* n : a.namen)
-            (a.danach_gelesen ? alt_danach : alt_davor).push_back(n);
+            (a.danach_gelesen ? alt_danach : alt_davor).push_back(xml_namen::nummer(n));
     }
     void setze(const Formatschluessel& f) { format = f; }
     void setze(Verzeichnisname v) { verzeichnisname = v; }
@@ -307,14 +310,20 @@ struct Feld
     }
     void lies_xml(XmlKnoten element, K& objekt) const
     {
+        const XmlLesung lesung(element);
+        lies_xml(lesung, objekt);
+    }
+    // The field from the element's walk: each of its names that the element
+    // holds in turn, so that a readable later one wins.
+    void lies_xml(const XmlLesung& lesung, K& objekt) const
+    {
         std::visit(
             [&](auto m) {
-                // The literal names: the reader compares them as they stand.
-                for (const char* alt : alt_davor)
-                    feldliste_detail::lies_xml(element, alt, objekt.*m);
-                feldliste_detail::lies_xml(element, name, objekt.*m);
-                for (const char* alt : alt_danach)
-                    feldliste_detail::lies_xml(element, alt, objekt.*m);
+                for (const uint32_t alt : alt_davor)
+                    feldliste_detail::lies_xml(lesung.wert(alt), objekt.*m);
+                feldliste_detail::lies_xml(lesung.wert(nummer), objekt.*m);
+                for (const uint32_t alt : alt_danach)
+                    feldliste_detail::lies_xml(lesung.wert(alt), objekt.*m);
                 feldliste_detail::begrenze(objekt.*m, bereich);
             },
             mitglied);
@@ -409,9 +418,10 @@ public:
 
     void load_xml(XmlKnoten element, K& objekt) const
     {
+        const XmlLesung lesung(element);
         for (const Feld<K>* f = anfang; f != ende; ++f)
             if (f->im_XML())
-                f->lies_xml(element, objekt);
+                f->lies_xml(lesung, objekt);
     }
 
     void scatter(Objektpuffer& puffer, const K& objekt) const

@@ -50,7 +50,9 @@ using C = Circle_Obj;
 template <class K>
 Objekt* aus_Element(XmlKnoten element)
 {
-    return element.attribut("Bezeichnung") ? new K(Ohne_Vorgabename{}) : new K();
+    // Asked of the walk the load then reads the object's fields from.
+    static const uint32_t bezeichnung = xml_namen::nummer("Bezeichnung");
+    return XmlLesung(element).wert(bezeichnung) ? new K(Ohne_Vorgabename{}) : new K();
 }
 }  // namespace
 

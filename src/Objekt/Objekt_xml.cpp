@@ -58,10 +58,8 @@ bool parse_decimal(const XmlWert& text, long long& out)
     return parse_decimal(b.data(), b.data() + b.size(), out);
 }
 
-template <class Name>
-bool lies_int(XmlKnoten element, const Name& name, int32_t& target)
+bool lies_int(const XmlWert& text, int32_t& target)
 {
-    const XmlWert text = element.attribut(name);
     long long v;
     if (!text || !parse_decimal(text, v))
         return false;
@@ -71,10 +69,8 @@ bool lies_int(XmlKnoten element, const Name& name, int32_t& target)
     return true;
 }
 
-template <class Name>
-bool lies_uint(XmlKnoten element, const Name& name, uint32_t& target)
+bool lies_uint(const XmlWert& text, uint32_t& target)
 {
-    const XmlWert text = element.attribut(name);
     long long v;
     if (!text || !parse_decimal(text, v))
         return false;
@@ -84,10 +80,8 @@ bool lies_uint(XmlKnoten element, const Name& name, uint32_t& target)
     return true;
 }
 
-template <class Name>
-bool lies_string(XmlKnoten element, const Name& name, wxString& target)
+bool lies_string(const XmlWert& text, wxString& target)
 {
-    const XmlWert text = element.attribut(name);
     if (!text)
         return false;
     text.text(target);
@@ -132,10 +126,8 @@ bool farbe_aus_Text(const XmlWert& wert, wxColour& farbe)
     return neu.gelesen;
 }
 
-template <class Name>
-bool lies_colour(XmlKnoten element, const Name& name, wxColour& target)
+bool lies_colour(const XmlWert& text, wxColour& target)
 {
-    const XmlWert text = element.attribut(name);
     if (!text)
         return false;
     wxColour c;
@@ -145,35 +137,34 @@ bool lies_colour(XmlKnoten element, const Name& name, wxColour& target)
     return true;
 }
 
-template <class Name>
-bool lies_font(XmlKnoten element, const Name& name, Schriftwert& font)
+bool lies_font(const XmlWert& text, Schriftwert& font)
 {
     if (wxString* desc = std::get_if<wxString>(&font))
-        return lies_string(element, name, *desc);
+        return lies_string(text, *desc);
     if (uint32_t* nr = std::get_if<uint32_t>(&font))
-        return lies_uint(element, name, *nr);
+        return lies_uint(text, *nr);
     return false;
 }
 }
 
 bool read_xml_int(XmlKnoten element, const wxString& name, int32_t& target)
 {
-    return lies_int(element, name, target);
+    return lies_int(element.attribut(name), target);
 }
 
 bool read_xml_int(XmlKnoten element, const char* name, int32_t& target)
 {
-    return lies_int(element, name, target);
+    return lies_int(element.attribut(name), target);
 }
 
 bool read_xml_uint(XmlKnoten element, const wxString& name, uint32_t& target)
 {
-    return lies_uint(element, name, target);
+    return lies_uint(element.attribut(name), target);
 }
 
 bool read_xml_uint(XmlKnoten element, const char* name, uint32_t& target)
 {
-    return lies_uint(element, name, target);
+    return lies_uint(element.attribut(name), target);
 }
 
 XmlWert xml_attribut(XmlKnoten element, const char* name)
@@ -181,24 +172,49 @@ XmlWert xml_attribut(XmlKnoten element, const char* name)
     return element.attribut(name);
 }
 
+bool read_xml_int(const XmlWert& text, int32_t& target)
+{
+    return lies_int(text, target);
+}
+
+bool read_xml_uint(const XmlWert& text, uint32_t& target)
+{
+    return lies_uint(text, target);
+}
+
+bool read_xml_string(const XmlWert& text, wxString& target)
+{
+    return lies_string(text, target);
+}
+
+bool read_xml_colour(const XmlWert& text, wxColour& target)
+{
+    return lies_colour(text, target);
+}
+
+bool read_xml_font(const XmlWert& text, Schriftwert& font)
+{
+    return lies_font(text, font);
+}
+
 bool read_xml_string(XmlKnoten element, const wxString& name, wxString& target)
 {
-    return lies_string(element, name, target);
+    return lies_string(element.attribut(name), target);
 }
 
 bool read_xml_string(XmlKnoten element, const char* name, wxString& target)
 {
-    return lies_string(element, name, target);
+    return lies_string(element.attribut(name), target);
 }
 
 bool read_xml_colour(XmlKnoten element, const wxString& name, wxColour& target)
 {
-    return lies_colour(element, name, target);
+    return lies_colour(element.attribut(name), target);
 }
 
 bool read_xml_colour(XmlKnoten element, const char* name, wxColour& target)
 {
-    return lies_colour(element, name, target);
+    return lies_colour(element.attribut(name), target);
 }
 
 wxString dezimal(long value)
@@ -252,12 +268,12 @@ wxString css_colour(const wxColour& farbe)
 
 bool read_xml_font(XmlKnoten element, const wxString& name, Schriftwert& font)
 {
-    return lies_font(element, name, font);
+    return lies_font(element.attribut(name), font);
 }
 
 bool read_xml_font(XmlKnoten element, const char* name, Schriftwert& font)
 {
-    return lies_font(element, name, font);
+    return lies_font(element.attribut(name), font);
 }
 
 bool lies_Schriftbeschreibung(const wxString& native, wxNativeFontInfo& info)

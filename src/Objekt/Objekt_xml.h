@@ -43,6 +43,14 @@ bool read_xml_colour(XmlKnoten element, const char* name, wxColour& target);
 bool read_xml_font(XmlKnoten element, const wxString& name, Schriftwert& font);
 bool read_xml_font(XmlKnoten element, const char* name, Schriftwert& font);
 
+// The same readers for a value found already (an attribute of an XmlLesung):
+// false, the target as it was, when the value is empty or unreadable.
+bool read_xml_int(const XmlWert& text, int32_t& target);
+bool read_xml_uint(const XmlWert& text, uint32_t& target);
+bool read_xml_string(const XmlWert& text, wxString& target);
+bool read_xml_colour(const XmlWert& text, wxColour& target);
+bool read_xml_font(const XmlWert& text, Schriftwert& font);
+
 // Writes the list from `first` along next: one element "Objekt_<n>" per object,
 // n counting from 0, appended to `parent`. Defined in Objekt.cpp, beside the
 // class whose save_xml it calls.

@@ -85,9 +85,11 @@ Objekt* create_Objekt_from_xml(XmlKnoten element, const wxString& basis_pfad, bo
 {
     if (!element)
         return nullptr;
-    // Every object read asks: the name is compared as it stands, the value
-    // looked up where it lies.
-    const XmlWert typ = xml_attribut(element, "Objekt_Typ");
+    // One walk along the element's attributes for the type, the class's
+    // constructor and its fields.
+    static const uint32_t objekt_typ = xml_namen::nummer("Objekt_Typ");
+    const XmlLesung lesung(element);
+    const XmlWert typ = lesung.wert(objekt_typ);
     Objekt_Konstruktor konstruktor = nullptr;
     if (!finde_Zeile(typ, konstruktor)) {
         if (behaltende_Sammler > 0) {

@@ -560,6 +560,8 @@ public:
                   Objekt_Ladekontext* kontext) const
     {
         const Xml_Leseort ort{basis_pfad, flag, kontext};
+        // One walk along the element's attributes for all the parts' fields.
+        const XmlLesung lesung(element);
         for (const Teil<K>& t : teile)
             if (t.ablage != Ablage::nur_Puffer)
                 t.lies_xml(element, objekt, ort);

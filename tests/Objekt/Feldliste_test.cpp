@@ -158,4 +158,97 @@ TEST(Feldliste, TreeAndToolkitNodeGetTheSameBytesOfEveryKind)
     }
 }
 
+namespace {
+
+// A field with an older name read before it, one with two read after it.
+struct Namensprobe
+{
+    int32_t vorn = 1;
+    wxString hinten = "vorgabe";
+    int32_t ohne = 3;
+};
+
+const Feld<Namensprobe> namensprobe_felder[] = {
+    {"vorn", &Namensprobe::vorn, Altnamen::davor("vorn_alt")},
+    {"hinten", &Namensprobe::hinten, Altnamen::danach("hinten_alt1", "hinten_alt2")},
+    {"ohne", &Namensprobe::ohne},
+};
+const Feldliste<Namensprobe> namensprobe_liste(namensprobe_felder);
+
+using Attribute = std::vector<std::pair<const char*, const char*>>;
+
+std::string als_Text(const Namensprobe& p)
+{
+    return std::to_string(p.vorn) + " " + std::string(p.hinten.utf8_str()) + " " + std::to_string(p.ohne);
+}
+
+// The element's attributes read through the list from a toolkit node and
+// from the in-place parse.
+std::string gelesen(const Attribute& attribute, bool im_Toolkit)
+{
+    Namensprobe p;
+    if (im_Toolkit) {
+        auto e = objtest::element(attribute);
+        namensprobe_liste.load_xml(e.get(), p);
+        return als_Text(p);
+    }
+    std::string xml = "<e";
+    for (const auto& [name, wert] : attribute)
+        xml += std::string(" ") + name + "=\"" + wert + "\"";
+    xml += "/>";
+    XmlDokument doc;
+    EXPECT_TRUE(doc.lies(xml.data(), xml.size(), false)) << xml;
+    namensprobe_liste.load_xml(doc.GetRoot(), p);
+    return als_Text(p);
+}
+
+}  // namespace
+
+TEST(Feldliste, OlderNamesGiveWayOrWinAsDeclaredThroughBothNodeKinds)
+{
+    struct Fall
+    {
+        Attribute attribute;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {{}, "1 vorgabe 3"},
+        {{{"fremd", "9"}, {"vorn_alt", "7"}, {"hinten_alt2", "b"}}, "7 b 3"},
+        {{{"vorn", "8"}, {"vorn_alt", "7"}}, "8 vorgabe 3"},
+        {{{"vorn_alt", "7"}, {"vorn", "x"}}, "7 vorgabe 3"},
+        {{{"hinten_alt1", "a"}, {"hinten", "n"}}, "1 a 3"},
+        {{{"hinten_alt2", "b"}, {"hinten", "n"}, {"hinten_alt1", "a"}}, "1 b 3"},
+        {{{"ohne", "5"}, {"Ohne", "6"}, {"ohne_alt", "6"}, {"hinten", ""}}, "1  5"},
+    };
+    for (const Fall& f : faelle)
+        for (const bool im_Toolkit : {true, false}) {
+            SCOPED_TRACE(testing::Message() << f.erwartet << (im_Toolkit ? " toolkit" : " in place"));
+            EXPECT_EQ(gelesen(f.attribute, im_Toolkit), f.erwartet);
+        }
+}
+
+TEST(Feldliste, ToolkitNodeReadsTheFirstOfANameGivenTwiceAndItsValuesAsTheyAreNow)
+{
+    auto e = objtest::element({{"vorn", "4"}, {"hinten", "erst"}, {"vorn", "5"}, {"hinten", "dann"}, {"spaeter", "12"}});
+    Namensprobe p;
+    namensprobe_liste.load_xml(e.get(), p);
+    EXPECT_EQ(als_Text(p), "4 erst 3");
+    // The same node changed, and read again: its values as they are now.
+    e->GetAttributes()->SetValue("6");
+    namensprobe_liste.load_xml(e.get(), p);
+    EXPECT_EQ(als_Text(p), "6 erst 3");
+    // An element read inside the reading of another (a group's member) gets its own values.
+    auto innen = objtest::element({{"ohne", "9"}});
+    const XmlLesung aussen(e.get());
+    Namensprobe q;
+    namensprobe_liste.load_xml(innen.get(), q);
+    EXPECT_EQ(als_Text(q), "1 vorgabe 9");
+    namensprobe_liste.load_xml(e.get(), q);
+    EXPECT_EQ(als_Text(q), "6 erst 9");
+    // A field described after the walk began: its name is looked up.
+    const Feld<Namensprobe> spaeter("spaeter", &Namensprobe::ohne);
+    spaeter.lies_xml(e.get(), q);
+    EXPECT_EQ(q.ohne, 12);
+}
+
 }  // namespace Feldliste_test
