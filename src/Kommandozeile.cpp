@@ -248,8 +248,10 @@ int load_save(const wxString& path, bool autoconvert)
             // The window shows the first page when a project opens, which brings it
             // into line with the project's display format; a save from the command
             // line writes what a save after opening writes.
+            // Shown nowhere, it is drawn for what it fits alone.
             Anzeigeseite* erste = p->get_Seitenverwaltung()->get_Seite(0);
             erste->apply_Format();
+            const Anzeigeseite::Nur_Vermessen nur_vermessen;
             erste->redraw_all(false, false);
         }
         if (!autoconvert)

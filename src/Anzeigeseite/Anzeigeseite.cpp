@@ -36,6 +36,7 @@ struct Zeichenflaechen
 {
     wxBitmap hintergrund, auswahl, anzeige;
     wxBitmap weiss;
+    wxBitmap punkt;  // the single pixel a drawing for the measures alone goes to
 };
 Zeichenflaechen* flaechen = nullptr;
 
@@ -44,6 +45,16 @@ Zeichenflaechen& surfaces()
     if (!flaechen)
         flaechen = new Zeichenflaechen;
     return *flaechen;
+}
+
+bool nur_vermessen = false;
+
+wxBitmap& Vermessungspunkt()
+{
+    wxBitmap& punkt = surfaces().punkt;
+    if (!punkt.IsOk())
+        punkt = wxBitmap(1, 1);
+    return punkt;
 }
 
 class ZeichenflaechenModul : public wxModule
@@ -193,6 +204,11 @@ bool Anzeigeseite::ist_weisses_Blatt(const wxBitmap& bild)
     return bild.IsOk() && bild.IsSameAs(surfaces().weiss);
 }
 
+bool Anzeigeseite::ist_weisses_Blatt(const Seitenbild& bild)
+{
+    return bild.get_Geber() == &get_weisses_Blatt || ist_weisses_Blatt(bild.bitmap());
+}
+
 // ---- what the editor does while the page is shown ----
 
 void Anzeigeseite::finish_Edit()
@@ -301,10 +317,20 @@ void Anzeigeseite::draw_overlay_layer(bool shift, bool flag)
     draw_overlay_standard(shift, flag);
 }
 
+Anzeigeseite::Nur_Vermessen::Nur_Vermessen() : vorher(nur_vermessen)
+{
+    nur_vermessen = true;
+}
+
+Anzeigeseite::Nur_Vermessen::~Nur_Vermessen()
+{
+    nur_vermessen = vorher;
+}
+
 void Anzeigeseite::draw_background_standard(bool shift, Hintergrundart art)
 {
-    wxBitmap& ebene = get_Hintergrund_Ebene();
-    if (!ebene.IsOk() || ebene.GetWidth() != Groesse.x || ebene.GetHeight() != Groesse.y)
+    wxBitmap& ebene = nur_vermessen ? Vermessungspunkt() : get_Hintergrund_Ebene();
+    if (!nur_vermessen && (!ebene.IsOk() || ebene.GetWidth() != Groesse.x || ebene.GetHeight() != Groesse.y))
         ebene = wxBitmap(std::max(1, Groesse.x), std::max(1, Groesse.y));
     wxMemoryDC dc(ebene);
     dc.SetBackground(*wxWHITE_BRUSH);
@@ -340,6 +366,22 @@ void Anzeigeseite::draw_background_standard(bool shift, Hintergrundart art)
 
 void Anzeigeseite::draw_overlay_standard(bool shift, bool)
 {
+    if (nur_vermessen) {
+        // The selected object as the overlay draws it, with its status; the
+        // layers and the display stay as they are.
+        Objekt* s = aktuelle_Liste->get_Objekt(aktuelle_Liste->Auswahl);
+        if (s) {
+            wxMemoryDC dc(Vermessungspunkt());
+            s->draw(dc, true, shift, zustand().Alt_gedrueckt || zustand().Raster);
+            dc.SelectObject(wxNullBitmap);
+            show_Status(s);
+        } else {
+            clear_Status();
+        }
+        if (Ansicht)
+            Ansicht->zeige_neu();
+        return;
+    }
     wxBitmap& hintergrund = get_Hintergrund_Ebene();
     wxBitmap& auswahl = get_Auswahl_Ebene();
     if (get_Anzeige_Bitmap().IsSameAs(auswahl))

@@ -230,6 +230,24 @@ public:
     static wxBitmap get_weisses_Blatt(int breite, int hoehe);
     // Whether `bild` is that shared sheet (nothing to draw over white).
     static bool ist_weisses_Blatt(const wxBitmap& bild);
+    // The same for a page's picture, whose white sheet need not be made for it.
+    static bool ist_weisses_Blatt(const Seitenbild& bild);
+    // While one lives, the drawing every page class shares is made for what
+    // the objects fit to their texts alone (a run that shows no page): onto a
+    // single pixel instead of the page's layers, and no display is made of it.
+    // An object's draw asks its target for the texts' extents only, which do
+    // not depend on the target's size.
+    class Nur_Vermessen
+    {
+    public:
+        Nur_Vermessen();
+        ~Nur_Vermessen();
+        Nur_Vermessen(const Nur_Vermessen&) = delete;
+        Nur_Vermessen& operator=(const Nur_Vermessen&) = delete;
+
+    private:
+        bool vorher;
+    };
 
     // ---- object trees ----
     void search_in_Tree(Katalogitem item, bool focus);

@@ -157,6 +157,7 @@ Seitenbild& Seitenbild::operator=(const wxBitmap& bitmap)
 {
     bmp = bitmap;
     datei_bild.reset();
+    geber = nullptr;
     stand = neuer_Stand();
     return *this;
 }
@@ -170,13 +171,27 @@ void Seitenbild::setze(std::shared_ptr<const Dateibild> b)
 {
     bmp = wxBitmap();
     datei_bild = std::move(b);
+    geber = nullptr;
+    stand = neuer_Stand();
+}
+
+void Seitenbild::setze(int breite, int hoehe, Bitmapgeber g)
+{
+    bmp = wxBitmap();
+    datei_bild.reset();
+    geber = g;
+    spaeter = wxSize(breite, hoehe);
     stand = neuer_Stand();
 }
 
 const wxBitmap& Seitenbild::bitmap() const
 {
     // Made once for every page that holds the picture.
-    return datei_bild ? datei_bild->Bitmap() : bmp;
+    if (datei_bild)
+        return datei_bild->Bitmap();
+    if (geber && !bmp.IsOk())
+        bmp = geber(spaeter.x, spaeter.y);
+    return bmp;
 }
 
 bool Seitenbild::ist_schlicht() const

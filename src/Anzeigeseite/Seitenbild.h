@@ -71,12 +71,19 @@ public:
     void setze(const wxImage& bild, std::shared_ptr<const std::string> datei);
     // The picture of a file, shared with whoever else holds it.
     void setze(std::shared_ptr<const Dateibild> bild);
+    // The bitmap of that size that `geber` makes, made when it is first asked
+    // for (the white sheet the pages share: a page is never drawn on it, and
+    // a run without a window asks for it nowhere).
+    using Bitmapgeber = wxBitmap (*)(int breite, int hoehe);
+    void setze(int breite, int hoehe, Bitmapgeber geber);
+    // The maker given so; null otherwise.
+    Bitmapgeber get_Geber() const { return geber; }
 
     const wxBitmap& bitmap() const;
     operator const wxBitmap&() const { return bitmap(); }
-    bool IsOk() const { return datei_bild ? datei_bild->Breite() > 0 : bmp.IsOk(); }
-    int GetWidth() const { return datei_bild ? datei_bild->Breite() : bmp.GetWidth(); }
-    int GetHeight() const { return datei_bild ? datei_bild->Hoehe() : bmp.GetHeight(); }
+    bool IsOk() const { return datei_bild ? datei_bild->Breite() > 0 : geber || bmp.IsOk(); }
+    int GetWidth() const { return datei_bild ? datei_bild->Breite() : geber ? spaeter.x : bmp.GetWidth(); }
+    int GetHeight() const { return datei_bild ? datei_bild->Hoehe() : geber ? spaeter.y : bmp.GetHeight(); }
     wxSize GetSize() const { return {GetWidth(), GetHeight()}; }
     // The picture as the bitmap's ConvertToImage gives it: a picture of plain
     // colours (no alpha, no mask) comes from the image without making the
@@ -96,7 +103,9 @@ private:
     bool ist_schlicht() const;
 
     std::shared_ptr<const Dateibild> datei_bild;  // a file's picture, or
-    wxBitmap bmp;                                 // the bitmap assigned
+    mutable wxBitmap bmp;                         // the bitmap assigned, or the maker's once made
+    Bitmapgeber geber = nullptr;                  // the maker of the bitmap to come, and
+    wxSize spaeter;                               // its size
     uint64_t stand = neuer_Stand();
     static uint64_t neuer_Stand();
 };

@@ -83,7 +83,7 @@ void blende(wxImage& ziel, const wxImage& quelle, int x_pos, int y_pos)
 wxImage eingebauter_Hintergrund()
 {
     // A quiet blue-grey gradient, opaque.
-    wxImage b(QZ_Breite, QZ_Hoehe);
+    wxImage b(QZ_Breite, QZ_Hoehe, false);  // every pixel written below
     unsigned char* d = b.GetData();
     for (int y = 0; y < QZ_Hoehe; ++y)
         for (int x = 0; x < QZ_Breite; ++x, d += 3) {

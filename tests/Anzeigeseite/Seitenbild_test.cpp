@@ -2,6 +2,7 @@
 // the toolkit's bitmap of it would, with or without having made the bitmap.
 #include <gtest/gtest.h>
 #include "Anzeigeseite/Seitenbild.h"
+#include "Anzeigeseite/Anzeigeseite.h"
 #include "seite_testhilfen.h"
 #include <wx/mstream.h>
 #include <functional>
@@ -118,6 +119,37 @@ TEST(Seitenbild, EveryAssignmentIsANewStateAndABitmapHasNoFile)
     EXPECT_EQ(s.Dateibytes(), nullptr);
     EXPECT_EQ(s.GetSize(), wxSize(5, 4));
     erwarte_gleich(s.ConvertToImage(), wxBitmap(Muster(5, 4)).ConvertToImage(), "a bitmap");
+}
+
+// A touch page's white sheet answers for its size and as the shared sheet
+// before its bitmap is made, and its bitmap is that shared sheet; whatever is
+// assigned after it replaces it.
+TEST(Seitenbild, TheWhiteSheetIsMadeWhenItsBitmapIsFirstAskedFor)
+{
+    int gemacht = 0;
+    static int* zaehler = nullptr;
+    zaehler = &gemacht;
+    const Seitenbild::Bitmapgeber geber = [](int breite, int hoehe) {
+        ++*zaehler;
+        return Anzeigeseite::get_weisses_Blatt(breite, hoehe);
+    };
+    Seitenbild s;
+    s.setze(1024, 768, geber);
+    EXPECT_TRUE(s.IsOk());
+    EXPECT_EQ(s.GetSize(), wxSize(1024, 768));
+    EXPECT_EQ(s.get_Geber(), geber);
+    EXPECT_EQ(gemacht, 0);
+    EXPECT_TRUE(s.bitmap().IsSameAs(Anzeigeseite::get_weisses_Blatt(1024, 768)));
+    (void)s.bitmap();
+    EXPECT_EQ(gemacht, 1);
+
+    s.setze(1024, 768, &Anzeigeseite::get_weisses_Blatt);
+    EXPECT_TRUE(Anzeigeseite::ist_weisses_Blatt(s));
+    s = wxBitmap(Muster(5, 4));
+    EXPECT_EQ(s.get_Geber(), nullptr);
+    EXPECT_EQ(s.GetSize(), wxSize(5, 4));
+    EXPECT_FALSE(Anzeigeseite::ist_weisses_Blatt(s));
+    erwarte_gleich(s.ConvertToImage(), wxBitmap(Muster(5, 4)).ConvertToImage(), "a bitmap after the sheet");
 }
 
 }  // namespace Seitenbild_test

@@ -18,6 +18,8 @@
 #include "../../Verwaltung/verwaltung_testhilfen.h"
 #include "../../Anzeigeseite/webseiten_testhilfen.h"
 #include "support/ordnerinhalt.h"
+#include <cstdlib>
+#include <sys/wait.h>
 
 namespace Hauptfenster_Projekte_guitest {
 
@@ -329,6 +331,71 @@ TEST_F(MainWindowProjects, ShowingAPageInAnotherLanguageKeepsTheStoredNames)
 // without an edit, and a save after the project was closed and opened again,
 // leave the project file and its folder byte for byte as the first save left
 // them, while two objects of one picture still have copies of their own.
+namespace {
+// The command line's load and save of `datei` in a run of its own; its status.
+int lade_speichere_Kommandozeile(hvtest::TempDir& tmp, const wxString& datei)
+{
+    tmp.write("home/.HV-Vazarizi", "export_on_save=0\nAnzahlBackups=0\nlang=de\n");
+    const std::string cmd = "HOME='" + tmp.file("home").utf8_string() + "' timeout 60 '" HV_BIN_DIR
+                            "/HV-Vazarizi' -c --load_save '" + datei.utf8_string() + "' 2>/dev/null";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+}  // namespace
+
+// The command line draws the first page for what its objects fit to their
+// texts alone, shown nowhere: it saves what the window saves after opening
+// the project, for the first page of every family whose drawing fits a value
+// (the value's edges change from the file's to the fitted ones).
+TEST_F(MainWindowProjects, TheCommandLineSavesTheFirstPageAsTheOpenedWindowDrawsIt)
+{
+    const std::string wert = "Bezeichnung=\"Wert\" Text=\"XXX\" can_knoten=\"2\" can_index=\"8193\" can_subindex=\"1\" ";
+    struct Fall
+    {
+        const char* familie;
+        std::string seite;
+        std::string ungefittet;  // the value's edges as the file has them
+    };
+    const std::vector<Fall> faelle = {
+        {"touch",
+         "<Seite_0 Typ=\"Lirvo_Seite\" Name=\"Start\" passwort=\"\" SeitenNr=\"1\" UID=\"1\" "
+         "Hintergrund_als_PIC=\"JA\"><Objekte><Objekt_0 x_l=\"20\" y_o=\"4\" x_r=\"90\" y_u=\"60\" " +
+             wert + "font=\"0\" font_size_a=\"0\" Objekt_Typ=\"CAN_Text\"/></Objekte></Seite_0>",
+         "x_l=\"20\" y_o=\"4\" x_r=\"90\" y_u=\"60\""},
+        {"controller",
+         "<Seite_0 Typ=\"Morsk_Seite\" Name=\"qzd 1\" SeitenNr=\"1\" UID=\"1\" Resolution_X=\"430\" "
+         "Resolution_Y=\"242\"><Objekte><Objekt_0 x_l=\"4\" y_o=\"4\" x_r=\"42\" y_u=\"24\" " +
+             wert + "font_size=\"6\" Objekt_Typ=\"CAN_Qztech_Obj\"/></Objekte></Seite_0>",
+         "x_l=\"4\" y_o=\"4\" x_r=\"42\" y_u=\"24\""},
+        {"interface device",
+         "<Seite_0 Typ=\"Pontor_Seite\" Name=\"Pontor 1\" Titel=\"Onlineschema\" SeitenNr=\"1\" Resolution_X=\"800\" "
+         "Resolution_Y=\"480\" Transparent=\"0\" UID=\"1\"><Objekte><Objekt_0 x_l=\"140\" y_o=\"88\" x_r=\"0\" "
+         "y_u=\"0\" " +
+             wert +
+             "font=\"1;12;-16;0;0;0;400;0;0;0;0;0;0;0;0;DejaVu Sans\" dev_id=\"128\" "
+             "Objekt_Typ=\"CAN_Pontor_Obj\"/></Objekte></Seite_0>",
+         "x_l=\"140\" y_o=\"88\" x_r=\"0\" y_u=\"0\""},
+    };
+    for (const Fall& f : faelle) {
+        // The same file (the project file names its folder) opened in the window and on the command line.
+        const std::string projekt = projekt_mit_seiten(f.seite);
+        const wxString datei = tmp.write("p/Anlage/Anlage.xml", projekt);
+        ASSERT_TRUE(w->open_Projekt(datei, false)) << f.familie;
+        ASSERT_TRUE(w->get_Projektverwaltung()->save_Projekt(0, nullptr)) << f.familie;
+        wxCommandEvent schliessen(wxEVT_MENU);
+        w->on_close_Projekt(schliessen);
+        const std::string im_Fenster = hvtest::read_file(datei);
+        tmp.write("p/Anlage/Anlage.xml", projekt);
+        ASSERT_EQ(lade_speichere_Kommandozeile(tmp, datei), 0) << f.familie;
+        const std::string gespeichert = hvtest::read_file(datei);
+        const size_t objekt = gespeichert.find("<Objekt_0 ");
+        ASSERT_NE(objekt, std::string::npos) << f.familie << "\n" << gespeichert;
+        const std::string zeile = gespeichert.substr(objekt, gespeichert.find('\n', objekt) - objekt);
+        EXPECT_EQ(zeile.find(f.ungefittet), std::string::npos) << f.familie << ": " << zeile;
+        EXPECT_TRUE(gespeichert == im_Fenster) << f.familie << ": " << zeile;
+    }
+}
+
 TEST_F(MainWindowProjects, ASaveWithoutAnEditLeavesTheProjectFileAndItsPicturesAsTheyWere)
 {
     const wxString bild = webtest::schreibe_png(tmp.file("quelle/bild.png"), 6, 4);
