@@ -206,7 +206,7 @@ bool Anzeigeseite::ist_weisses_Blatt(const wxBitmap& bild)
 
 bool Anzeigeseite::ist_weisses_Blatt(const Seitenbild& bild)
 {
-    return bild.get_Geber() == &get_weisses_Blatt || ist_weisses_Blatt(bild.bitmap());
+    return bild.ist_weiss() || ist_weisses_Blatt(bild.bitmap());
 }
 
 // ---- what the editor does while the page is shown ----
@@ -337,7 +337,10 @@ void Anzeigeseite::draw_background_standard(bool shift, Hintergrundart art)
     dc.Clear();
     // The shared white sheet would paint white over the white just cleared; its
     // bitmap is also one the toolkit converts anew for every drawing.
-    if (Hintergrundbild.IsOk() && !ist_weisses_Blatt(Hintergrundbild))
+    // Drawn for the measures alone, the page's own background is not painted:
+    // only a file's picture is, decoded as the window's drawing decodes it.
+    const bool malen = !nur_vermessen || Hintergrundbild.get_Dateibild();
+    if (malen && Hintergrundbild.IsOk() && !ist_weisses_Blatt(Hintergrundbild))
         dc.DrawBitmap(Hintergrundbild, 0, 0, art.mit_Maske);
     Seitenumgebung* u = get_Umgebung();
     const bool alle = u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR);

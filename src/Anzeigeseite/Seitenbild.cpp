@@ -158,6 +158,7 @@ Seitenbild& Seitenbild::operator=(const wxBitmap& bitmap)
     bmp = bitmap;
     datei_bild.reset();
     geber = nullptr;
+    weiss = false;
     stand = neuer_Stand();
     return *this;
 }
@@ -172,15 +173,17 @@ void Seitenbild::setze(std::shared_ptr<const Dateibild> b)
     bmp = wxBitmap();
     datei_bild = std::move(b);
     geber = nullptr;
+    weiss = false;
     stand = neuer_Stand();
 }
 
-void Seitenbild::setze(int breite, int hoehe, Bitmapgeber g)
+void Seitenbild::setze(int breite, int hoehe, Bitmapgeber g, bool w)
 {
     bmp = wxBitmap();
     datei_bild.reset();
-    geber = g;
+    geber = std::move(g);
     spaeter = wxSize(breite, hoehe);
+    weiss = w;
     stand = neuer_Stand();
 }
 
@@ -190,7 +193,7 @@ const wxBitmap& Seitenbild::bitmap() const
     if (datei_bild)
         return datei_bild->Bitmap();
     if (geber && !bmp.IsOk())
-        bmp = geber(spaeter.x, spaeter.y);
+        bmp = geber();
     return bmp;
 }
 

@@ -16,6 +16,7 @@
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,12 +73,15 @@ public:
     // The picture of a file, shared with whoever else holds it.
     void setze(std::shared_ptr<const Dateibild> bild);
     // The bitmap of that size that `geber` makes, made when it is first asked
-    // for (the white sheet the pages share: a page is never drawn on it, and
-    // a run without a window asks for it nowhere).
-    using Bitmapgeber = wxBitmap (*)(int breite, int hoehe);
-    void setze(int breite, int hoehe, Bitmapgeber geber);
-    // The maker given so; null otherwise.
-    Bitmapgeber get_Geber() const { return geber; }
+    // for: a page's plain background, which a run without a window asks for
+    // nowhere. With `weiss` it is the white sheet the pages share, which no
+    // page is drawn on.
+    using Bitmapgeber = std::function<wxBitmap()>;
+    void setze(int breite, int hoehe, Bitmapgeber geber, bool weiss = false);
+    // Whether the bitmap given so is still to be made.
+    bool ist_aufgeschoben() const { return geber && !bmp.IsOk(); }
+    // Whether it holds the white sheet given so.
+    bool ist_weiss() const { return weiss; }
 
     const wxBitmap& bitmap() const;
     operator const wxBitmap&() const { return bitmap(); }
@@ -104,8 +108,9 @@ private:
 
     std::shared_ptr<const Dateibild> datei_bild;  // a file's picture, or
     mutable wxBitmap bmp;                         // the bitmap assigned, or the maker's once made
-    Bitmapgeber geber = nullptr;                  // the maker of the bitmap to come, and
-    wxSize spaeter;                               // its size
+    Bitmapgeber geber;                            // the maker of the bitmap to come,
+    wxSize spaeter;                               // its size, and
+    bool weiss = false;                           // whether it is the white sheet
     uint64_t stand = neuer_Stand();
     static uint64_t neuer_Stand();
 };

@@ -121,32 +121,34 @@ TEST(Seitenbild, EveryAssignmentIsANewStateAndABitmapHasNoFile)
     erwarte_gleich(s.ConvertToImage(), wxBitmap(Muster(5, 4)).ConvertToImage(), "a bitmap");
 }
 
-// A touch page's white sheet answers for its size and as the shared sheet
-// before its bitmap is made, and its bitmap is that shared sheet; whatever is
-// assigned after it replaces it.
-TEST(Seitenbild, TheWhiteSheetIsMadeWhenItsBitmapIsFirstAskedFor)
+// A page's plain background answers for its size before its bitmap is made,
+// and its bitmap is the maker's, made once; the white sheet answers as the
+// shared sheet; whatever is assigned after it replaces it.
+TEST(Seitenbild, APlainBackgroundIsMadeWhenItsBitmapIsFirstAskedFor)
 {
     int gemacht = 0;
-    static int* zaehler = nullptr;
-    zaehler = &gemacht;
-    const Seitenbild::Bitmapgeber geber = [](int breite, int hoehe) {
-        ++*zaehler;
-        return Anzeigeseite::get_weisses_Blatt(breite, hoehe);
-    };
     Seitenbild s;
-    s.setze(1024, 768, geber);
+    s.setze(8, 6, [&gemacht] {
+        ++gemacht;
+        return wxBitmap(Muster(8, 6));
+    });
     EXPECT_TRUE(s.IsOk());
-    EXPECT_EQ(s.GetSize(), wxSize(1024, 768));
-    EXPECT_EQ(s.get_Geber(), geber);
+    EXPECT_EQ(s.GetSize(), wxSize(8, 6));
+    EXPECT_TRUE(s.ist_aufgeschoben());
+    EXPECT_FALSE(s.ist_weiss());
     EXPECT_EQ(gemacht, 0);
-    EXPECT_TRUE(s.bitmap().IsSameAs(Anzeigeseite::get_weisses_Blatt(1024, 768)));
+    erwarte_gleich(s.ConvertToImage(), wxBitmap(Muster(8, 6)).ConvertToImage(), "the maker's bitmap");
     (void)s.bitmap();
     EXPECT_EQ(gemacht, 1);
+    EXPECT_FALSE(s.ist_aufgeschoben());
 
-    s.setze(1024, 768, &Anzeigeseite::get_weisses_Blatt);
+    s.setze(1024, 768, [] { return Anzeigeseite::get_weisses_Blatt(1024, 768); }, true);
     EXPECT_TRUE(Anzeigeseite::ist_weisses_Blatt(s));
+    EXPECT_TRUE(s.ist_aufgeschoben());
+    EXPECT_TRUE(s.bitmap().IsSameAs(Anzeigeseite::get_weisses_Blatt(1024, 768)));
     s = wxBitmap(Muster(5, 4));
-    EXPECT_EQ(s.get_Geber(), nullptr);
+    EXPECT_FALSE(s.ist_aufgeschoben());
+    EXPECT_FALSE(s.ist_weiss());
     EXPECT_EQ(s.GetSize(), wxSize(5, 4));
     EXPECT_FALSE(Anzeigeseite::ist_weisses_Blatt(s));
     erwarte_gleich(s.ConvertToImage(), wxBitmap(Muster(5, 4)).ConvertToImage(), "a bitmap after the sheet");

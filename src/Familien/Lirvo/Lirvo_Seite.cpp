@@ -88,7 +88,7 @@ Lirvo_Seite::Lirvo_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int uid,
 {
     set_Zoom(1.0);
     set_Groesse(1024, 768);
-    Hintergrundbild.setze(1024, 768, &get_weisses_Blatt);
+    Hintergrundbild.setze(1024, 768, [] { return get_weisses_Blatt(1024, 768); }, true);
     set_Seitendrop(new Seitendrop(this, Lirvo_Dropregeln()));
     SeitenNr = seiten_nr;
     passwort.clear();

@@ -282,7 +282,11 @@ void Pontor_Seite::set_Resolution(int breite, int hoehe, int transparent, const 
     breite = std::max(1, breite);
     hoehe = std::max(1, hoehe);
     set_Groesse(breite, hoehe);
-    Hintergrundbild = Hintergrund_von(breite, hoehe, transparent != 0, farbe);
+    // Painted when it is first drawn or asked for: a page made white before
+    // its stored size and colour are read is never painted so.
+    Hintergrundbild.setze(breite, hoehe, [breite, hoehe, durchsichtig = transparent != 0, farbe] {
+        return Hintergrund_von(breite, hoehe, durchsichtig, farbe);
+    });
 }
 
 int Pontor_Seite::fit_Objekte()
