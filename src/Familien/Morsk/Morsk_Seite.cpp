@@ -50,7 +50,7 @@ wxBitmap Hintergrund_auf_Weiss(const wxImage& bild, bool voll)
     static wxBitmap& fertig = *new wxBitmap;
     if (fertig.IsOk() && quelle.IsSameAs(bild) && quelle_voll == voll)
         return fertig;
-    wxBitmap neu(voll ? 480 : 430, voll ? 272 : 242);
+    wxBitmap neu(voll ? 480 : 430, voll ? 272 : 242);  // the size update_Hintergrund gives
     {
         wxMemoryDC dc(neu);
         dc.SetBackground(*wxWHITE_BRUSH);
@@ -147,9 +147,11 @@ Morsk_Seite::Morsk_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int uid,
 {
     set_Zoom(1.0);
     SeitenNr = seiten_nr;
-    const wxBitmap weiss = weisses_Bild(std::max(1, breite), std::max(1, hoehe));
-    Hintergrundbild = weiss;
-    set_Groesse(weiss.GetWidth(), weiss.GetHeight());
+    // The backgrounds are made when they are first drawn or asked for: the
+    // white one is replaced by the display's picture straight away.
+    const int b = std::max(1, breite), h = std::max(1, hoehe);
+    Hintergrundbild.setze(b, h, [b, h] { return weisses_Bild(b, h); });
+    set_Groesse(b, h);
     Hintergr_lokal = farbe.GetAsString(wxC2S_CSS_SYNTAX);
     Transparent = transparent;
     set_Format();
@@ -176,7 +178,10 @@ void Morsk_Seite::update_Hintergrund()
     const wxImage bild = Reglerbild_von(projekt);
     if (!bild.IsOk())
         return;
-    Hintergrundbild = Hintergrund_auf_Weiss(bild, Vollbildformat_von(projekt));
+    // Of the display's picture as it is now (a new picture of the project's
+    // is a new image, never this one changed).
+    const bool voll = Vollbildformat_von(projekt);
+    Hintergrundbild.setze(voll ? 480 : 430, voll ? 272 : 242, [bild, voll] { return Hintergrund_auf_Weiss(bild, voll); });
 }
 
 int Morsk_Seite::fit_Objekte()
