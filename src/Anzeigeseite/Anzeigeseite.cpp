@@ -337,10 +337,10 @@ void Anzeigeseite::draw_background_standard(bool shift, Hintergrundart art)
     dc.Clear();
     // The shared white sheet would paint white over the white just cleared; its
     // bitmap is also one the toolkit converts anew for every drawing.
-    // Drawn for the measures alone, the page's own background is not painted:
-    // only a file's picture is, decoded as the window's drawing decodes it.
-    const bool malen = !nur_vermessen || Hintergrundbild.get_Dateibild();
-    if (malen && Hintergrundbild.IsOk() && !ist_weisses_Blatt(Hintergrundbild))
+    // Drawn for the measures alone, the page's picture is not painted: neither
+    // made nor decoded for it, as on every page the window does not show (a
+    // picture answers the same with its bitmap made or not).
+    if (!nur_vermessen && Hintergrundbild.IsOk() && !ist_weisses_Blatt(Hintergrundbild))
         dc.DrawBitmap(Hintergrundbild, 0, 0, art.mit_Maske);
     Seitenumgebung* u = get_Umgebung();
     const bool alle = u && u->is_Werkzeug_an(Seitenumgebung::ALLE_SELEKTIERBAR);

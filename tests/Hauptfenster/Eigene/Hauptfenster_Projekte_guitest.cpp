@@ -354,7 +354,7 @@ TEST_F(MainWindowProjects, TheCommandLineSavesTheFirstPageAsTheOpenedWindowDraws
     {
         const char* familie;
         std::string seite;
-        std::string ungefittet;  // the value's edges as the file has them
+        std::string ungefittet;  // the value's edges as the file has them; empty: none fitted
     };
     const std::vector<Fall> faelle = {
         {"touch",
@@ -375,7 +375,17 @@ TEST_F(MainWindowProjects, TheCommandLineSavesTheFirstPageAsTheOpenedWindowDraws
              "font=\"1;12;-16;0;0;0;400;0;0;0;0;0;0;0;0;DejaVu Sans\" dev_id=\"128\" "
              "Objekt_Typ=\"CAN_Pontor_Obj\"/></Objekte></Seite_0>",
          "x_l=\"140\" y_o=\"88\" x_r=\"0\" y_u=\"0\""},
+        // A web page's picture is neither decoded nor drawn for the measures.
+        {"schema",
+         "<Seite_0 Typ=\"Onlineschema_Quendel\" Name=\"Schema 1\" Titel=\"Anlage\" Grafikpfad=\"\" "
+         "Filename=\"/Onlineschema_Quendel/Schema 1/bild0.png\" Refresh_Link=\"\" Grafikpfad_amQuendel=\"0\" "
+         "Refresh_Zeit=\"0\" UID=\"-1\"><Objekte><Objekt_0 x_l=\"10\" y_o=\"20\" x_r=\"100\" y_u=\"38\" " +
+             wert +
+             "VorText=\"T0: \" NachText=\" C\" font=\"1;9;-12;0;0;0;400;1;0;0;0;0;0;0;0;DejaVu Sans\" "
+             "Objekt_Typ=\"CAN_Quendel_Obj\"/></Objekte></Seite_0>",
+         ""},
     };
+    webtest::schreibe_png(tmp.file("p/Anlage/Onlineschema_Quendel/Schema 1/bild0.png"), 300, 200);
     for (const Fall& f : faelle) {
         // The same file (the project file names its folder) opened in the window and on the command line.
         const std::string projekt = projekt_mit_seiten(f.seite);
@@ -391,7 +401,9 @@ TEST_F(MainWindowProjects, TheCommandLineSavesTheFirstPageAsTheOpenedWindowDraws
         const size_t objekt = gespeichert.find("<Objekt_0 ");
         ASSERT_NE(objekt, std::string::npos) << f.familie << "\n" << gespeichert;
         const std::string zeile = gespeichert.substr(objekt, gespeichert.find('\n', objekt) - objekt);
-        EXPECT_EQ(zeile.find(f.ungefittet), std::string::npos) << f.familie << ": " << zeile;
+        if (!f.ungefittet.empty()) {
+            EXPECT_EQ(zeile.find(f.ungefittet), std::string::npos) << f.familie << ": " << zeile;
+        }
         EXPECT_TRUE(gespeichert == im_Fenster) << f.familie << ": " << zeile;
     }
 }
