@@ -33,9 +33,9 @@
 // "--erzeuge <family> <pages> <folder>" only writes the project into the folder.
 // HV_BENCH_OHNE_EXPORT=1 leaves out the runs with the export on save. Beside
 // the export's SHA-256 the saved project's is printed: the project file and
-// the program's folder beside it, the project's own path and the names the
-// picture copies take from their objects' addresses blanked, as these differ
-// from run to run.
+// the program's folder beside it, the project's own path, the generating
+// run's temporary folder and the names the picture copies take from their
+// objects' addresses blanked, as these differ from run to run.
 // Needs a display; the figures of the bounds are taken on one core:
 //   xvfb-run -a taskset -c N build/bench/bench_gross [runs] [touch|regler|regler60|text|textobjekte|pontor|pontorbild|schema|monitoring|objekte|start] [pages ...]
 // Without a family every family runs at 1,000 and 5,000 pages (text pages
@@ -220,22 +220,30 @@ double Schranke(const std::string& familie)
 }
 
 // The saved project's bytes that stay the same from run to run: the project
-// file and the files of the program's folder beside it, with the folder's path
-// and the address-made names of the picture copies ("0_94512661598496.png")
-// blanked.
+// file and the files of the program's folder beside it, with the folder's
+// path, the generating run's temporary folder and the address-made names of
+// the picture copies ("0_94512661598496.png") blanked.
 std::string gespeichert_sha256(const wxString& datei)
 {
     const wxString ordner = wxFileName(datei).GetPath();
-    static const std::regex adressname("[0-9]+_[0-9]{6,}");
+    // The generating run's temporary folder, where the controller pages' source pictures lie, too.
+    static const std::regex adressname("[0-9]+_[0-9]{6,}|hvtest-[A-Za-z0-9]{6}");
     const std::string pfad = hvbench::u8(ordner);
     const auto blank = [&](std::string t) {
         for (size_t i = t.find(pfad); i != std::string::npos; i = t.find(pfad, i))
             t.replace(i, pfad.size(), "<folder>");
         return std::regex_replace(t, adressname, "N");
     };
-    hvbench::Dateien aus;
+    // Names blanked alike (the copies of one folder) are told apart by their
+    // place among them in the order of their bytes, not of their old names.
+    std::vector<std::pair<std::string, std::string>> dateien;
     for (auto& [name, inhalt] : hvbench::lies_Ausgabe(ordner, {"HV-Vazarizi/", hvbench::u8(wxFileName(datei).GetFullName())}))
-        aus[blank(name)] = name.size() > 4 && name.compare(name.size() - 4, 4, ".xml") == 0 ? blank(inhalt) : inhalt;
+        dateien.emplace_back(blank(name),
+                             name.size() > 4 && name.compare(name.size() - 4, 4, ".xml") == 0 ? blank(inhalt) : inhalt);
+    std::sort(dateien.begin(), dateien.end());
+    hvbench::Dateien aus;
+    for (size_t i = 0; i < dateien.size(); ++i)
+        aus[dateien[i].first + "#" + std::to_string(i)] = std::move(dateien[i].second);
     return hvbench::sha256(aus);
 }
 
