@@ -48,18 +48,3 @@ bool lies_Dezimalzahl(const wxString& text, double& wert)
     wert = w;
     return true;
 }
-
-wxString Ganzzahltext(long long zahl)
-{
-    wchar_t b[24];
-    wchar_t* ende = b + sizeof b / sizeof b[0];
-    wchar_t* p = ende;
-    unsigned long long n = zahl < 0 ? 0ull - static_cast<unsigned long long>(zahl) : static_cast<unsigned long long>(zahl);
-    do {
-        *--p = wchar_t(L'0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    if (zahl < 0)
-        *--p = L'-';
-    return wxString(p, size_t(ende - p));
-}

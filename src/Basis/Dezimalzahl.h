@@ -11,7 +11,3 @@ double fuehrende_Dezimalzahl(const wxString& text);
 // The whole text as a number; false when anything but blanks follows it or
 // when it holds no number.
 bool lies_Dezimalzahl(const wxString& text, double& wert);
-
-// A whole number as "%d" writes it, without the formatter: page folders and
-// default page names are made with it for every page of every save.
-wxString Ganzzahltext(long long zahl);

@@ -2,7 +2,6 @@
 // its web page.
 #include "Familien/Oriel/Oriel_Mon_Seite.h"
 #include "Basis/Dateizugang.h"
-#include "Basis/Dezimalzahl.h"
 #include "Anzeigeseite/Familie.h"
 #include "Basis/Datenverzeichnis.h"
 #include "Basis/Exportordner.h"
@@ -130,7 +129,7 @@ void Oriel_Mon_Seite::save_xml(const wxString& projektordner, XmlZiel element, i
     // The export's copy of the picture, which a later load finds when the
     // original has gone.
     element->AddAttribute("Filename",
-                          wxS("/Oriel_Monitoring/Schema ") + Ganzzahltext(position) + wxS("/") + Name + wxS(".png"));
+                          wxS("/Oriel_Monitoring/Schema ") + dezimal(position) + wxS("/") + Name + wxS(".png"));
     element->AddAttribute("Systemnr", Systemnr);
     add_xml_int(element, "Refresh_Zeit", Refresh_Zeit);
     element->AddAttribute("String_Ein", String_Ein);
@@ -203,7 +202,7 @@ bool Oriel_Mon_Seite::export_web(const wxString& projektordner, int n)
     if (!ist_eigener_Ordner(oberordner) && !wxFileName::Mkdir(oberordner, 0777))
         return fehler(nicht_geschrieben(), oberordner);
 
-    const wxString ordner = oberordner + wxS("/Schema ") + Ganzzahltext(n);
+    const wxString ordner = oberordner + wxS("/Schema ") + dezimal(n);
     const wxString bildname = Name + wxS(".png");
     if (!Bild_png())
         return fehler(nicht_geschrieben(), ordner + "/" + bildname);

@@ -5,7 +5,6 @@
 #include "Familien/Quendel/Quendel_Tree.h"
 #include "Basis/Dateiwahl.h"
 #include "Basis/Dateizugang.h"
-#include "Basis/Dezimalzahl.h"
 #include "Anzeigeseite/Familie.h"
 #include "Anzeigeseite/Seitenprojekt.h"
 #include "Anzeigeseite/Seitenumgebung.h"
@@ -399,7 +398,7 @@ void Onlineschema_Quendel::save_xml(const wxString& projektordner, XmlZiel eleme
     element->AddAttribute("Name", Name);
     element->AddAttribute("Titel", Titel);
     element->AddAttribute("Grafikpfad", Grafikpfad);
-    element->AddAttribute("Filename", wxS("/Onlineschema_Quendel/Schema ") + Ganzzahltext(position) + wxS("/") +
+    element->AddAttribute("Filename", wxS("/Onlineschema_Quendel/Schema ") + dezimal(position) + wxS("/") +
                                           Dateiname(Hintergrund_Datei));
     element->AddAttribute("Refresh_Link", Refresh_Link);
     add_xml_int(element, "Grafikpfad_amQuendel", Grafikpfad_amQuendel);
@@ -443,7 +442,7 @@ bool Onlineschema_Quendel::export_web(const wxString& projektordner, int n)
     if (projektordner.empty())
         return true;
     const wxString oberordner = projektordner + wxS("/Onlineschema_Quendel");
-    const wxString ordner = oberordner + wxS("/Schema ") + Ganzzahltext(n);
+    const wxString ordner = oberordner + wxS("/Schema ") + dezimal(n);
     const wxString bildname = Dateiname(Hintergrund_Datei);
     const wxString ziel = ordner + wxS("/") + bildname;
     auto fehler = [&](const wxString& was) {

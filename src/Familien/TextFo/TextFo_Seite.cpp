@@ -9,7 +9,6 @@
 #include "Anzeigeseite/Seitentypen.h"
 #include "Familien/TextFo/TextFo_Seitensaetze.h"
 #include "Anzeigeseite/Seitenumgebung.h"
-#include "Basis/Dezimalzahl.h"
 #include "Basis/uebersetzt.h"
 #include "Objekt/Objekt.h"
 #include "Objekt/Objekt_xml.h"
@@ -67,7 +66,7 @@ int TextFo_Seite::get_Seitentyp()
 // the formatter, and the general page name that it replaced, cost an empty
 // page most of its load.
 TextFo_Seite::TextFo_Seite(const wxPoint& pos, int seiten_nr, Projekt* p, int uid, int breite, int hoehe)
-    : Anzeigeseite(pos, wxSize(breite, hoehe), p, wxS("tfo ") + Ganzzahltext(seiten_nr))
+    : Anzeigeseite(pos, wxSize(breite, hoehe), p, wxS("tfo ") + dezimal(seiten_nr))
 {
     UID = uid;
     SeitenNr = seiten_nr;
