@@ -77,6 +77,21 @@ int oeffne_zum_Lesen(const wxString& pfad, bool links)
     return nur_regulaer(::open(systempfad(pfad), lesend | (links ? 0 : O_NOFOLLOW)));
 }
 
+size_t lies_bis(int fd, void* ziel, size_t n)
+{
+    auto* p = static_cast<char*>(ziel);
+    size_t gelesen = 0;
+    while (gelesen < n) {
+        const ssize_t r = ::read(fd, p + gelesen, n - gelesen);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        gelesen += size_t(r);
+    }
+    return gelesen;
+}
+
 bool oeffne_Datei(wxFile& datei, const wxString& pfad, bool links)
 {
     return uebernimm_Dateizugang(datei, oeffne_zum_Lesen(pfad, links));
@@ -343,6 +358,12 @@ bool ist_Verweis(const wxString& pfad)
 {
     struct stat st;
     return art(pfad, st) && S_ISLNK(st.st_mode);
+}
+
+bool ist_Datei(const wxString& pfad)
+{
+    struct stat st;
+    return !pfad.empty() && ::stat(systempfad(pfad), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool ist_eigener_Ordner(const wxString& pfad)

@@ -24,6 +24,10 @@ wxString aus_Systempfad(const char* pfad);
 // again), or -1 with errno set (EINVAL: not a regular file).
 int oeffne_zum_Lesen(const wxString& pfad, bool links = true);
 
+// Reads up to n bytes from the descriptor, over short reads and
+// interruptions; the number read (fewer at the file's end or on a failure).
+size_t lies_bis(int fd, void* ziel, size_t n);
+
 // The same as a toolkit file, closed by it; false (the file left closed) when
 // the name is no regular file.
 bool oeffne_Datei(wxFile& datei, const wxString& pfad, bool links = true);
@@ -70,6 +74,9 @@ bool lade_Bild_mit_Datei(wxImage& bild, const wxString& pfad, std::string& inhal
 // stands for another file than the one read.
 wxString pruefe_Dateiort(const wxString& pfad);
 
+// True when the name leads to a regular file, through links as the toolkit's
+// FileExists does, with the path's bytes made by systempfad.
+bool ist_Datei(const wxString& pfad);
 // True when the name is a symbolic link (whatever it points to).
 bool ist_Verweis(const wxString& pfad);
 // True when the name itself is a folder: a symbolic link to one is not.

@@ -349,8 +349,9 @@ int32_t Pic_Obj::load_Image(bool show_message, const wxString& basis_pfad, Vorla
                 kandidaten.emplace_back(D + "/" + wxString::FromUTF8(sub) + "/" + F, wxString());
             kandidaten.emplace_back(D + "/" + F, wxString());
         }
+        // A missing candidate fails to open: no look before.
         for (const auto& [k, innerhalb] : kandidaten) {
-            if (k.empty() || !wxFileName::FileExists(k))
+            if (k.empty())
                 continue;
             if (load_Image_file(bild, &is_svg, k, true, &image_data, innerhalb) && bild.IsOk()) {
                 gefunden = true;

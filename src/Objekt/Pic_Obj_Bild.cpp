@@ -11,22 +11,26 @@
 #include <wx/mstream.h>
 #include <wx/thread.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string_view>
 
 namespace {
 bool read_whole_file(const wxString& pfad, const wxString& innerhalb, std::vector<unsigned char>& out)
 {
-    wxFile f;
-    {
-        wxLogNull still;
-        if (!(innerhalb.empty() ? oeffne_Datei(f, pfad) : oeffne_Datei_in(f, innerhalb, pfad)))
-            return false;
-    }
-    const wxFileOffset len = f.Length();
-    if (len <= 0)
+    // The descriptor itself: the toolkit's file asks the length with three
+    // seeks, and a project's load reads thousands of pictures.
+    const int fd = innerhalb.empty() ? oeffne_zum_Lesen(pfad) : oeffne_zum_Lesen_in(innerhalb, pfad);
+    if (fd < 0)
         return false;
-    out.resize(static_cast<size_t>(len));
-    return f.Read(out.data(), out.size()) == static_cast<ssize_t>(out.size());
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && st.st_size > 0;
+    if (ok) {
+        out.resize(static_cast<size_t>(st.st_size));
+        ok = lies_bis(fd, out.data(), out.size()) == out.size();
+    }
+    ::close(fd);
+    return ok;
 }
 // The pictures decoded during the decoding runs, oldest first.
 struct Dekodiertes_Bild

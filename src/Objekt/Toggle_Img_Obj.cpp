@@ -1,5 +1,6 @@
 #include "Objekt/Toggle_Img_Obj.h"
 #include "Objekt/Objekt_Zeichnen.h"
+#include "Basis/Dateizugang.h"
 #include "Basis/Rueckfragen.h"
 #include "Basis/SichereDatei.h"
 #include "Basis/uebersetzt.h"
@@ -21,6 +22,7 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 #include <memory>
+#include <string>
 
 namespace {
 const char* const NAME_Toggle_Img_Obj = wxTRANSLATE("animiertes Bild");
@@ -111,7 +113,13 @@ wxString Toggle_Img_Obj::Kopiename(int i) const
     const wxString datei = Dateiname(Pfad[i]);
     const int punkt = datei.Find('.', true);
     const wxString endung = punkt == wxNOT_FOUND ? wxString() : datei.Mid(size_t(punkt));
-    return wxString::Format("%d_%zu", i, get_Bildnummer()) + endung;
+    // Built from its numbers at once: a save names every entry of every
+    // object, and the formatter took most of that.
+    wxString name = dezimal(i);
+    name += wxS('_');
+    name += wxString::FromAscii(std::to_string(get_Bildnummer()).c_str());
+    name += endung;
+    return name;
 }
 
 // ---------------------------------------------------------------- copies
@@ -161,7 +169,7 @@ void Toggle_Img_Obj::save_xml_Bilder(XmlZiel element, const wxString& basis_pfad
                 bool ok = true;
                 {
                     wxLogNull still;
-                    if (!wxFileName::FileExists(ziel))
+                    if (!ist_Datei(ziel))
                         ok = schreibe_Bild(ordner, N, *Bilder[i]);
                 }
                 if (!ok)
@@ -240,9 +248,8 @@ void Toggle_Img_Obj::load_Img(int i, const wxString& basis_pfad, Vorlagendaten* 
         if (!kopie.empty() && kopie != wxS(".") && kopie != wxS("..") && !basis_pfad.empty())
             kandidaten.emplace_back(Bildordner(basis_pfad) + wxS("/") + kopie, basis_pfad);
         kandidaten.emplace(datei_zuerst ? kandidaten.begin() : kandidaten.end(), Pfad[i], wxString());
+        // A missing candidate fails to open: no look before.
         for (const auto& [k, innerhalb] : kandidaten) {
-            if (!wxFileName::FileExists(k))
-                continue;
             if (load_Image_file(bild, &is_SVG[i], k, true, &Bilder[i], innerhalb) && bild.IsOk()) {
                 gefunden = true;
                 break;

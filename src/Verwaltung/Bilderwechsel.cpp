@@ -96,14 +96,18 @@ void entferne(const wxString& pfad)
     dateischritt();
 }
 
-// Whether the plain file at `pfad` holds exactly `bytes`.
+// Whether the plain file at `pfad` holds exactly `bytes`: opened without
+// following a link and read once, a byte beyond their length, so that a
+// longer file shows in that byte (a save asks this for every picture).
 bool hat_Inhalt(const wxString& pfad, const std::vector<uint8_t>& bytes)
 {
-    struct stat st;
-    std::string inhalt;
-    return ::lstat(b(pfad).c_str(), &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) == bytes.size() &&
-           lese(pfad, inhalt) && inhalt.size() == bytes.size() &&
-           (bytes.empty() || std::memcmp(inhalt.data(), bytes.data(), bytes.size()) == 0);
+    const int fd = oeffne_zum_Lesen(pfad, false);
+    if (fd < 0)
+        return false;
+    std::vector<uint8_t> inhalt(bytes.size() + 1);
+    const size_t n = lies_bis(fd, inhalt.data(), inhalt.size());
+    ::close(fd);
+    return n == bytes.size() && (bytes.empty() || std::memcmp(inhalt.data(), bytes.data(), bytes.size()) == 0);
 }
 
 // Makes the bytes of the pictures the pages wrote durable, together: the
@@ -300,8 +304,11 @@ Bilderwechsel::Ergebnis Bilderwechsel::einordnen(const std::vector<uint8_t>& byt
         if (fs::exists(b(o.alt)) && (::access(b(hv).c_str(), W_OK) != 0 ||
                                      (ist_eigener_Ordner(o.alt) && ::access(b(o.alt).c_str(), W_OK) != 0)))
             return gesperrt;
-        if (!namen.empty() && !mache_Ordner(o.alt))
-            return gesperrt;
+        if (!namen.empty() && !ist_eigener_Ordner(o.alt)) {
+            if (!mache_Ordner(o.alt))
+                return gesperrt;
+            hv_geaendert = true;
+        }
         for (const wxString& n : namen) {
             o.namen.insert(n);
             const wxString ziel = o.alt + "/" + n;
@@ -321,6 +328,7 @@ Bilderwechsel::Ergebnis Bilderwechsel::einordnen(const std::vector<uint8_t>& byt
             return gesperrt;
     }
     if (warten) {
+        hv_geaendert = true;
         const std::string hex = sha256_hex(bytes.data(), bytes.size());
         if (!schreibe_Datei_sicher(zwischen + "/" + Notizname, std::vector<uint8_t>(hex.begin(), hex.end())))
             return Ergebnis::fehler;
@@ -332,9 +340,11 @@ void Bilderwechsel::abschliessen()
 {
     fertig = true;
     for (const Ordner& o : ordner) {
-        for (const wxString& n : dateien(o.neu))
+        const std::vector<wxString> wartende = dateien(o.neu);
+        for (const wxString& n : wartende)
             verschiebe(o.neu + "/" + n, o.alt + "/" + n);
-        sichere_Ordner(o.alt);
+        if (!wartende.empty())
+            sichere_Ordner(o.alt);
     }
     entferne(zwischen);
     for (const Ordner& o : ordner) {
@@ -342,8 +352,10 @@ void Bilderwechsel::abschliessen()
         // anything else that was put there. "Images" goes when the pages put
         // nothing there; "Symbols" stays.
         if (o.namen.empty() && o.name == "Images") {
-            if (fs::exists(fs::symlink_status(b(o.alt))))
+            if (fs::exists(fs::symlink_status(b(o.alt)))) {
                 entferne(o.alt);
+                hv_geaendert = true;
+            }
             continue;
         }
         // A link in the folder's place is not entered: what it points to is no part of the project.
@@ -358,9 +370,13 @@ void Bilderwechsel::abschliessen()
         }
         for (const wxString& n : weg)
             entferne(o.alt + "/" + n);
-        sichere_Ordner(o.alt);
+        if (!weg.empty())
+            sichere_Ordner(o.alt);
     }
-    sichere_Ordner(hv);
+    // The save's own folder, made and removed again, needs no sync: a load
+    // drops one that is left without its note.
+    if (hv_geaendert)
+        sichere_Ordner(hv);
 }
 
 void Bilderwechsel::verwerfen()

@@ -52,8 +52,12 @@ public:
     // note for those that must wait for the project file (bytes: the new file).
     Ergebnis einordnen(const std::vector<uint8_t>& projektdatei_bytes);
     // After the project file was replaced: the waiting pictures take their
-    // place, the pictures no longer named and "Images" go.
+    // place, the pictures no longer named and "Images" go. A folder is made
+    // durable only where its entries changed.
     void abschliessen();
+    // The caller made "HV-Vazarizi" or one of its folders for this save: the
+    // end of the save makes that durable too.
+    void ordner_angelegt() { hv_geaendert = true; }
 
     // Finishes or drops what an interrupted save left beside the project file;
     // also takes back the pictures an older save set aside ("Symbols~alt",
@@ -93,4 +97,7 @@ private:
     bool fertig = false;
     bool ablage = false;        // this is the running save's picture staging
     bool ablagefehler = false;  // a picture could not be put into the save's folder
+    // The entries of "HV-Vazarizi" itself changed in a way a crash must not
+    // undo: a picture folder made or removed, or pictures left waiting.
+    bool hv_geaendert = false;
 };

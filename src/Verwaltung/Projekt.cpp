@@ -382,6 +382,7 @@ bool Projekt::save_xml(const wxString& neuer_pfad, Fortschrittsgeber* fortschrit
     const wxString fehler_loeschen = _("%sKeine Schreibrechte zum Löschen des Ordners %s");
     const wxString fehler_erstellen = _("%sKeine Schreibrechte zum Erstellen des Ordners %s");
     const wxString vorspann = _("Fehler beim Speichern des Projekts!\n");
+    const bool ordner_neu = !ist_eigener_Ordner(hv) || !ist_eigener_Ordner(hv + "/Symbols");
     if (!mache_Ordner_Projekt(hv))
         return abbruch(wxString::Format(fehler_erstellen, vorspann, "HV-Vazarizi"), "1.049");
     if (!mache_Ordner_Projekt(hv + "/Symbols"))
@@ -389,6 +390,8 @@ bool Projekt::save_xml(const wxString& neuer_pfad, Fortschrittsgeber* fortschrit
     Bilderwechsel bilder(ordner, datei);
     if (!bilder.vorbereiten())
         return abbruch(wxString::Format(fehler_erstellen, vorspann, "HV-Vazarizi"), "1.049");
+    if (ordner_neu)
+        bilder.ordner_angelegt();
 
     strom.oeffne(wxXmlNode(wxXML_ELEMENT_NODE, "Seiten"));
     Seiten->save_xml(bilder.basis(), strom, Einstellungen.get_Default_Startpage(), dlg.get(), &Einstellungen);

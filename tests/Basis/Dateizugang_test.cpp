@@ -42,7 +42,11 @@ TEST(Dateizugang, OpensOnlyRegularFiles)
         EXPECT_EQ(datei.IsOpened(), f.fehler == 0);
         wxImage bild;
         EXPECT_FALSE(lade_Bild(bild, tmp.file(f.name)));
+        // A regular file behind the name, through a link too.
+        const std::string name = f.name;
+        EXPECT_EQ(ist_Datei(tmp.file(f.name)), name == "datei" || name == "verweis");
     }
+    EXPECT_FALSE(ist_Datei(wxString()));
 }
 
 // A project's own copy is opened from its folder only: a link at the file or

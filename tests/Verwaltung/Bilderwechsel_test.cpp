@@ -67,6 +67,25 @@ TEST_F(Bilder, NewPicturesGoBesideTheOldOnesUntilTheProjectFileIsReplaced)
     EXPECT_EQ(hv().count("Speichern~neu"), 0u);
 }
 
+// A picture is left out of the save's folder only where the project's file of
+// its name holds exactly its bytes: one that is longer or shorter, the same
+// as far as it goes, is put anew.
+TEST_F(Bilder, APictureIsKeptOnlyWhereTheProjectHasExactlyItsBytes)
+{
+    lege(ordner + "/HV-Vazarizi/Symbols", {{"lang.png", "B1X"}, {"kurz.png", "B"}, {"gleich.png", "B1"}});
+    Bilderwechsel w(ordner, datei);
+    ASSERT_TRUE(w.vorbereiten());
+    const wxString neu = w.basis() + "/HV-Vazarizi/Symbols";
+    const std::vector<uint8_t> bytes = {'B', '1'};
+    for (const char* name : {"lang.png", "kurz.png", "gleich.png"})
+        EXPECT_TRUE(w.lege_ab(neu, name, bytes)) << name;
+    EXPECT_EQ(inhalt(neu), (Inhalt{{"kurz.png", "B1"}, {"lang.png", "B1"}}));
+    ASSERT_EQ(w.einordnen(neu_bytes()), Bilderwechsel::Ergebnis::ok);
+    tmp.write("p/demo.xml", neu_xml);
+    w.abschliessen();
+    EXPECT_EQ(symbole(), (Inhalt{{"gleich.png", "B1"}, {"kurz.png", "B1"}, {"lang.png", "B1"}}));
+}
+
 TEST_F(Bilder, ImagesGoesUnlessThePagesPutPicturesThere)
 {
     const wxString images = ordner + "/HV-Vazarizi/Images";
