@@ -59,17 +59,50 @@ wxString Hintergrundverwaltung::kopie_Pfad(const wxString& projektordner, const 
     return hv_Ordner(projektordner) + "qzhintergrund." + wxFileName(hintergrund).GetExt();
 }
 
-Hintergrundverwaltung::Hintergrundverwaltung(GlobaleEinstellungen* e)
-    : Hintergrund(eingebauter_Hintergrund()), Wasserzeichen(eingebautes_Wasserzeichen()), Anzeige(Hintergrund),
-      einstellungen(e)
+Hintergrundverwaltung::Hintergrundverwaltung(GlobaleEinstellungen* e) : Hintergrundverwaltung(e, false) {}
+
+Hintergrundverwaltung::Hintergrundverwaltung(GlobaleEinstellungen* e, bool aufgeschoben)
+    : einstellungen(e), aufgeschoben(aufgeschoben), ausstehend(Ausstehend::eingebaut)
 {
     Bilddaten.reserve(1024);
+    if (!aufgeschoben)
+        bereite();
+}
+
+void Hintergrundverwaltung::bereite()
+{
+    // Both marks go first: the composing draws, which comes here again.
+    const Ausstehend was = ausstehend;
+    const bool wasserzeichen = wasserzeichen_ausstehend;
+    ausstehend = Ausstehend::nichts;
+    wasserzeichen_ausstehend = false;
+    if (was == Ausstehend::eingebaut) {
+        Hintergrund = eingebauter_Hintergrund();
+        Wasserzeichen = eingebautes_Wasserzeichen();
+        Anzeige = Hintergrund;
+    } else if (was == Ausstehend::laden) {
+        Hintergrund = eingebauter_Hintergrund();
+        if (Hintergrund.GetWidth() != QZ_Breite || Hintergrund.GetHeight() != QZ_Hoehe)
+            Hintergrund.Rescale(QZ_Breite, QZ_Hoehe, wxIMAGE_QUALITY_NORMAL);
+        setze_Bilder(ausstehender_Ordner);
+    }
+    if (wasserzeichen)
+        load_Wasserzeichen(ausstehender_Wasserzeichenordner);
 }
 
 void Hintergrundverwaltung::load_Bilder(const wxString& projektordner, bool datei_lesen)
 {
+    // Without a background file the load reads nothing and changes no
+    // setting: all of it can wait for the first use.
+    wasserzeichen_ausstehend = false;
+    if (aufgeschoben && einstellungen->qz_background.empty()) {
+        Bilddaten.clear();
+        ausstehend = Ausstehend::laden;
+        ausstehender_Ordner = projektordner;
+        return;
+    }
+    ausstehend = Ausstehend::nichts;
     const wxString pfad = einstellungen->qz_background;
-    const wxString wm_pfad = einstellungen->qz_wm;
     const wxString kopie = kopie_Pfad(projektordner, pfad);
     if (datei_lesen && !pfad.empty()) {
         // The copy is there (a link counts, and is refused): the original is not looked for.
@@ -91,7 +124,14 @@ void Hintergrundverwaltung::load_Bilder(const wxString& projektordner, bool date
     }
     if (Hintergrund.GetWidth() != QZ_Breite || Hintergrund.GetHeight() != QZ_Hoehe)
         Hintergrund.Rescale(QZ_Breite, QZ_Hoehe, wxIMAGE_QUALITY_NORMAL);
+    setze_Bilder(projektordner);
+}
 
+// The watermark and the display picture, the background made already (the
+// built-in one when no background is chosen).
+void Hintergrundverwaltung::setze_Bilder(const wxString& projektordner)
+{
+    const wxString wm_pfad = einstellungen->qz_wm;
     wxImage wm;
     {
         wxLogNull still;
@@ -129,6 +169,7 @@ void Hintergrundverwaltung::load_Bilder(const wxString& projektordner, bool date
 
 void Hintergrundverwaltung::draw(wxImage& ziel)
 {
+    bereite();
     if (!ziel.IsOk() || ziel.GetWidth() != QZ_Breite || ziel.GetHeight() != QZ_Hoehe)
         ziel = wxImage(QZ_Breite, QZ_Hoehe, true);
     blende(ziel, Hintergrund, 0, 0);
@@ -178,6 +219,12 @@ bool Hintergrundverwaltung::save_Hintergrund(const wxString& projektordner)
 
 void Hintergrundverwaltung::load_Wasserzeichen(const wxString& projektordner)
 {
+    // Composed later: the file's watermark replaces the composed one then.
+    if (ausstehend != Ausstehend::nichts) {
+        wasserzeichen_ausstehend = true;
+        ausstehender_Wasserzeichenordner = projektordner;
+        return;
+    }
     wxLogNull still;
     wxImage wm;
     const wxString pfad = hv_Ordner(projektordner) + "qzwatermark.png";

@@ -20,6 +20,15 @@ public:
     wxImage Anzeige;                 // background with the watermark
 
     explicit Hintergrundverwaltung(GlobaleEinstellungen* einstellungen);
+    // `aufgeschoben`: for a project without a window, which may never show or
+    // export the display picture: the pictures are composed at their first
+    // use (get_Anzeige, draw, bereite), not here nor in a load_Bilder that
+    // reads no background file. Until then the three pictures above are not
+    // made: code that reads or sets them directly calls bereite() first.
+    Hintergrundverwaltung(GlobaleEinstellungen* einstellungen, bool aufgeschoben);
+
+    // Composes what was left for the first use (nothing when nothing was).
+    void bereite();
 
     // Rebuilds background, watermark and display picture from the settings; with
     // `datei_lesen` the background file (its project copy first) is read first.
@@ -36,7 +45,11 @@ public:
     // Loads "HV-Vazarizi/qzwatermark.png" as the watermark (empty when missing).
     void load_Wasserzeichen(const wxString& projektordner);
 
-    const wxImage& get_Anzeige() const { return Anzeige; }
+    const wxImage& get_Anzeige() const
+    {
+        const_cast<Hintergrundverwaltung*>(this)->bereite();
+        return Anzeige;
+    }
 
     // The longest side a scaled watermark gets (four times the display's
     // width: the display shows less than a quarter of such a picture).
@@ -53,5 +66,20 @@ public:
     static wxString kopie_Pfad(const wxString& projektordner, const wxString& hintergrund);
 
 private:
+    // What is left to compose: nothing, the constructor's built-in pictures,
+    // or a load_Bilder of the folder below.
+    enum class Ausstehend
+    {
+        nichts,
+        eingebaut,
+        laden,
+    };
+    void setze_Bilder(const wxString& projektordner);
+
     GlobaleEinstellungen* einstellungen;
+    bool aufgeschoben = false;
+    Ausstehend ausstehend;
+    wxString ausstehender_Ordner;
+    bool wasserzeichen_ausstehend = false;  // load_Wasserzeichen follows the composing
+    wxString ausstehender_Wasserzeichenordner;
 };

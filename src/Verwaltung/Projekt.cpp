@@ -198,7 +198,9 @@ Projekt::Projekt(const Projektfenster* fenster, const wxFileName& pfad, Hauptfen
     }
     std::unique_ptr<Seitenverwaltung> s(
         new Seitenverwaltung(fenster ? fenster->get_Seitenflaeche() : nullptr, this, hauptfenster));
-    std::unique_ptr<Hintergrundverwaltung> h(new Hintergrundverwaltung(&Einstellungen));
+    // Without a window nothing may show the display picture: it is composed
+    // when first asked for.
+    std::unique_ptr<Hintergrundverwaltung> h(new Hintergrundverwaltung(&Einstellungen, fenster == nullptr));
     if (mit_Hintergrund)
         h->load_Bilder(get_Projektordner(), false);
     t->set_Projekt(this);

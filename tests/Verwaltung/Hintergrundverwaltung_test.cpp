@@ -1,11 +1,14 @@
 #include "Verwaltung/Hintergrundverwaltung.h"
 #include "Verwaltung/GlobaleEinstellungen.h"
+#include "registry/Registry.h"
 #include "verwaltung_testhilfen.h"
 #include <wx/filename.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 #include <climits>
+#include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace Hintergrundverwaltung_test {
 
@@ -55,6 +58,60 @@ TEST_F(Hintergrundbilder, NewProjectShowsTheBuiltInPicturesWithTheWatermarkAt104
     // Left of the watermark the background is untouched; inside its ring it is lighter.
     EXPECT_EQ(pixel(h.get_Anzeige(), 50, 136), pixel(erwartet, 50, 136));
     EXPECT_NE(pixel(h.get_Anzeige(), 104 + 136 + 100, 136), pixel(erwartet, 104 + 136 + 100, 136));
+}
+
+// A manager of a project without a window composes at its first use what an
+// eager one composes at once: unloaded, loaded, and loaded with the save's
+// watermark from the project folder after it; with a watermark of the
+// project's own, the built-in one, and a chosen background (read at once).
+TEST_F(Hintergrundbilder, AManagerComposedAtFirstUseShowsWhatAnEagerOneShows)
+{
+    Registry().write_string("D_D_W_V", "1");
+    const wxString wm = bild("wm.png", 200, 100, 255, true);
+    bild("p/HV-Vazarizi/qzwatermark.png", 40, 20, 90, true);
+    const wxString himmel = bild("bilder/himmel.png", 240, 136, 200);
+    struct Fall
+    {
+        const char* name;
+        bool laden, wasserzeichen_danach, eigenes_Wasserzeichen, hintergrund;
+    };
+    const Fall faelle[] = {
+        {"new", false, false, false, false},
+        {"loaded", true, false, false, false},
+        {"loaded, own watermark", true, false, true, false},
+        {"loaded, then saved", true, true, true, false},
+        {"loaded with a background", true, true, false, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        GlobaleEinstellungen a, b;
+        for (GlobaleEinstellungen* g : {&a, &b}) {
+            g->qz_wm = f.eigenes_Wasserzeichen ? wm : wxString();
+            g->qz_wm_select = 2;
+            g->qz_wm_scaling = 0.5f;
+            g->qz_wm_alpha = 50;
+            g->qz_background = f.hintergrund ? himmel : wxString();
+        }
+        Hintergrundverwaltung sofort(&a), spaeter(&b, true);
+        for (Hintergrundverwaltung* h : {&sofort, &spaeter}) {
+            if (f.laden)
+                h->load_Bilder(ordner, true);
+            if (f.wasserzeichen_danach)
+                h->load_Wasserzeichen(ordner);
+        }
+        EXPECT_EQ(a.qz_background, b.qz_background);
+        const wxImage anzeige = spaeter.get_Anzeige();
+        ASSERT_TRUE(anzeige.IsOk());
+        EXPECT_EQ(anzeige.GetSize(), sofort.Anzeige.GetSize());
+        EXPECT_EQ(0, memcmp(anzeige.GetData(), sofort.Anzeige.GetData(), size_t(480) * 272 * 3));
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{300, 100}})
+            EXPECT_EQ(pixel(spaeter.Hintergrund, x, y), pixel(sofort.Hintergrund, x, y));
+        EXPECT_EQ(spaeter.Wasserzeichen.IsOk(), sofort.Wasserzeichen.IsOk());
+        if (sofort.Wasserzeichen.IsOk()) {
+            EXPECT_EQ(spaeter.Wasserzeichen.GetSize(), sofort.Wasserzeichen.GetSize());
+        }
+        EXPECT_EQ(spaeter.Bilddaten, sofort.Bilddaten);
+    }
 }
 
 TEST_F(Hintergrundbilder, AChosenBackgroundIsScaledAndCopiedIntoTheProject)

@@ -200,6 +200,7 @@ wxSize dreifach(const wxSize& flaeche)
 Objekt* Hintergrundobjekt(Projekt& quelle, const wxSize& aufloesung)
 {
     Hintergrundverwaltung& h = *quelle.get_Hintergrundverwaltung();
+    h.bereite();
     Pic_Obj bild;
     bild.x_l = bild.y_o = 0;
     bild.x_r = aufloesung.x;

@@ -141,6 +141,9 @@ TEST_F(MorskExport, BackgroundBytesOfStaticObjects)
         TearDown();
         SetUp();
         p->get_GlobaleEinstellungen()->format_FO = f.vollbild ? 1 : 0;
+        // Composed at the first use in a project without a window: made
+        // before it is replaced.
+        p->get_Hintergrundverwaltung()->bereite();
         if (f.displaybild == 1)
             p->get_Hintergrundverwaltung()->Anzeige = wxImage();
         else if (f.displaybild == 2)
@@ -324,6 +327,7 @@ TEST_F(MorskExport, TooMuchPageDataRefusesTheFile)
         z = z * 1103515245u + 12345u;
         rauschen.GetData()[i] = uint8_t(z >> 16);
     }
+    p->get_Hintergrundverwaltung()->bereite();  // composed at first use in a project without a window
     p->get_Hintergrundverwaltung()->Anzeige = rauschen;
     p->get_GlobaleEinstellungen()->format_FO = 1;
     for (int i = 0; i < 300; ++i)

@@ -83,6 +83,7 @@ TEST_F(MorskSeite, NewPageFollowsTheProjectFormat)
     bild.SetRGB(wxRect(0, 0, 480, 272), 0, 0, 255);
     bild.SetRGB(0, 30, 255, 0, 0);
     bild.SetRGB(0, 0, 0, 255, 0);
+    p->get_Hintergrundverwaltung()->bereite();  // composed at first use in a project without a window
     p->get_Hintergrundverwaltung()->Anzeige = bild;
     s->set_Format();
     wxImage gezeigt = s->get_Hintergrund_Bitmap().ConvertToImage();
