@@ -11,6 +11,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <ctime>
+#include <iterator>
+#include <unordered_map>
 
 wxCharBuffer systempfad(const wxString& pfad)
 {
@@ -36,8 +39,9 @@ wxString aus_Systempfad(const char* pfad)
 }
 
 namespace {
-// Keeps the descriptor only when it is a regular file; blocking again.
-int nur_regulaer(int fd)
+// Keeps the descriptor only when it is a regular file; blocking again. Its
+// state into `stand` where one is asked for.
+int nur_regulaer(int fd, struct stat* stand = nullptr)
 {
     if (fd < 0)
         return -1;
@@ -48,9 +52,11 @@ int nur_regulaer(int fd)
         errno = e;
         return -1;
     }
-    const int schalter = ::fcntl(fd, F_GETFL);
-    if (schalter != -1)
-        ::fcntl(fd, F_SETFL, schalter & ~O_NONBLOCK);
+    // The descriptor was opened with no other status flag (see lesend): they
+    // are set at once, without asking for them first.
+    ::fcntl(fd, F_SETFL, 0);
+    if (stand)
+        *stand = st;
     return fd;
 }
 
@@ -72,9 +78,9 @@ bool uebernimm_Dateizugang(wxFile& datei, int fd)
 }
 }
 
-int oeffne_zum_Lesen(const wxString& pfad, bool links)
+int oeffne_zum_Lesen(const wxString& pfad, bool links, struct stat* stand)
 {
-    return nur_regulaer(::open(systempfad(pfad), lesend | (links ? 0 : O_NOFOLLOW)));
+    return nur_regulaer(::open(systempfad(pfad), lesend | (links ? 0 : O_NOFOLLOW)), stand);
 }
 
 size_t lies_bis(int fd, void* ziel, size_t n)
@@ -90,6 +96,67 @@ size_t lies_bis(int fd, void* ziel, size_t n)
         gelesen += size_t(r);
     }
     return gelesen;
+}
+
+namespace {
+// What a read left of a file, by the path it was read from.
+struct Gelesenes
+{
+    dev_t geraet;
+    ino_t inode;
+    off_t groesse;
+    struct timespec geaendert, veraendert;  // modification and change time
+    std::weak_ptr<const std::vector<unsigned char>> bytes;
+};
+std::unordered_map<std::wstring, Gelesenes>& gelesenes()
+{
+    static std::unordered_map<std::wstring, Gelesenes> g;
+    return g;
+}
+bool gleich(const struct timespec& a, const struct timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+// The clock's steps for file times are a few milliseconds at most.
+constexpr long long SICHERHEIT_NS = 100 * 1000 * 1000LL;
+long long ns(const struct timespec& t)
+{
+    return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+}  // namespace
+
+void merke_Gelesenes(const wxString& pfad, const struct stat& stand, const struct timespec& gelesen_um,
+                     const std::shared_ptr<const std::vector<unsigned char>>& bytes)
+{
+    if (!wxIsMainThread() || !bytes || !S_ISREG(stand.st_mode))
+        return;
+    auto& g = gelesenes();
+    const std::wstring schluessel = pfad.ToStdWstring();
+    if (ns(stand.st_ctim) >= ns(gelesen_um) - SICHERHEIT_NS || size_t(stand.st_size) != bytes->size()) {
+        g.erase(schluessel);
+        return;
+    }
+    // Entries whose bytes are gone are dropped now and then.
+    if (g.size() >= 4096 && g.size() % 4096 == 0)
+        for (auto it = g.begin(); it != g.end();)
+            it = it->second.bytes.expired() ? g.erase(it) : std::next(it);
+    g[schluessel] = {stand.st_dev, stand.st_ino, stand.st_size, stand.st_mtim, stand.st_ctim, bytes};
+}
+
+bool hat_gelesene_Bytes(const wxString& pfad, const std::vector<unsigned char>& bytes)
+{
+    if (!wxIsMainThread())
+        return false;
+    auto& g = gelesenes();
+    const auto it = g.find(pfad.ToStdWstring());
+    if (it == g.end())
+        return false;
+    const Gelesenes& e = it->second;
+    const auto gehalten = e.bytes.lock();
+    struct stat st;
+    return gehalten && gehalten.get() == &bytes && ::lstat(systempfad(pfad), &st) == 0 && S_ISREG(st.st_mode) &&
+           st.st_dev == e.geraet && st.st_ino == e.inode && st.st_size == e.groesse &&
+           gleich(st.st_mtim, e.geaendert) && gleich(st.st_ctim, e.veraendert);
 }
 
 bool oeffne_Datei(wxFile& datei, const wxString& pfad, bool links)
@@ -133,7 +200,7 @@ Oeffnungsrunde::~Oeffnungsrunde()
         ordnergedaechtnis().vergiss();
 }
 
-int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad)
+int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad, struct stat* stand)
 {
     wxString basis = ordner;
     // Wide literals: a narrow one is converted through the C library at every
@@ -186,7 +253,7 @@ int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad)
         errno = e;
         fd = naechster;
     }
-    return nur_regulaer(fd);
+    return nur_regulaer(fd, stand);
 }
 
 bool oeffne_Datei_in(wxFile& datei, const wxString& ordner, const wxString& pfad)

@@ -7,7 +7,12 @@
 #include <wx/file.h>
 #include <wx/image.h>
 #include <wx/string.h>
+#include <memory>
 #include <string>
+#include <vector>
+
+struct stat;
+struct timespec;
 
 // A path's bytes for the system's calls, as the toolkit's file name
 // conversion (fn_str) makes them; a path of ASCII characters, the same bytes
@@ -21,12 +26,26 @@ wxString aus_Systempfad(const char* pfad);
 // Opens a file for reading only when it is a regular file (a FIFO, a device or
 // a folder is refused without waiting for a writer). `links`: false refuses a
 // symbolic link under the name too. The descriptor (close-on-exec, blocking
-// again), or -1 with errno set (EINVAL: not a regular file).
-int oeffne_zum_Lesen(const wxString& pfad, bool links = true);
+// again), or -1 with errno set (EINVAL: not a regular file). `stand`, where
+// given, takes the opened file's state.
+int oeffne_zum_Lesen(const wxString& pfad, bool links = true, struct stat* stand = nullptr);
 
 // Reads up to n bytes from the descriptor, over short reads and
 // interruptions; the number read (fewer at the file's end or on a failure).
 size_t lies_bis(int fd, void* ziel, size_t n);
+
+// The bytes of a project's file read during this run, while they are held:
+// a save that compares the same bytes with the same file, unchanged since,
+// need not read it again (it does so for every picture of a project). The
+// file's state is that of the read (`stand`, from its descriptor): device,
+// inode, size and both times. A file changed within a moment before the read
+// (`gelesen_um`) is not remembered, as a change right after the read could
+// leave the same times. Main thread only.
+void merke_Gelesenes(const wxString& pfad, const struct stat& stand, const struct timespec& gelesen_um,
+                     const std::shared_ptr<const std::vector<unsigned char>>& bytes);
+// Whether `bytes` are the very bytes remembered from the regular file at
+// `pfad` (not a link), which is as it was when they were read.
+bool hat_gelesene_Bytes(const wxString& pfad, const std::vector<unsigned char>& bytes);
 
 // The same as a toolkit file, closed by it; false (the file left closed) when
 // the name is no regular file.
@@ -38,7 +57,7 @@ bool oeffne_Datei(wxFile& datei, const wxString& pfad, bool links = true);
 // link unpacked into the folder never brings in a file from elsewhere.
 // `ordner` itself is taken however it is reached; an empty one, a `pfad`
 // outside it or a "." or ".." on the way is refused (EINVAL).
-int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad);
+int oeffne_zum_Lesen_in(const wxString& ordner, const wxString& pfad, struct stat* stand = nullptr);
 // While one lives (on the main thread), oeffne_zum_Lesen_in keeps the folder of
 // the file it opened last and opens the next file of the same folder from it.
 class Oeffnungsrunde

@@ -11,20 +11,22 @@
 #include <wx/mstream.h>
 #include <wx/thread.h>
 #include <memory>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <string_view>
 
 namespace {
-bool read_whole_file(const wxString& pfad, const wxString& innerhalb, std::vector<unsigned char>& out)
+bool read_whole_file(const wxString& pfad, const wxString& innerhalb, std::vector<unsigned char>& out,
+                     struct stat& st, struct timespec& gelesen_um)
 {
     // The descriptor itself: the toolkit's file asks the length with three
     // seeks, and a project's load reads thousands of pictures.
-    const int fd = innerhalb.empty() ? oeffne_zum_Lesen(pfad) : oeffne_zum_Lesen_in(innerhalb, pfad);
+    ::clock_gettime(CLOCK_REALTIME, &gelesen_um);
+    const int fd = innerhalb.empty() ? oeffne_zum_Lesen(pfad, true, &st) : oeffne_zum_Lesen_in(innerhalb, pfad, &st);
     if (fd < 0)
         return false;
-    struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && st.st_size > 0;
+    bool ok = st.st_size > 0;
     if (ok) {
         out.resize(static_cast<size_t>(st.st_size));
         ok = lies_bis(fd, out.data(), out.size()) == out.size();
@@ -155,8 +157,15 @@ bool Pic_Obj::load_Image_file(wxImage& bild, bool* svg, const wxString& pfad, bo
                               const wxString& innerhalb)
 {
     std::vector<unsigned char> bytes;
-    if (!read_whole_file(pfad, innerhalb, bytes))
+    struct stat stand;
+    struct timespec gelesen_um;
+    if (!read_whole_file(pfad, innerhalb, bytes, stand, gelesen_um))
         return false;
+    // A project's own copy, which the next save compares with what it holds.
+    const auto merke = [&](const Bilddaten* s) {
+        if (s && *s && !innerhalb.empty())
+            merke_Gelesenes(pfad, stand, gelesen_um, *s);
+    };
     if (pfad.EndsWith(wxS(".svg"))) {
         double iw = 0, ih = 0;
         wxImage neu;
@@ -166,8 +175,10 @@ bool Pic_Obj::load_Image_file(wxImage& bild, bool* svg, const wxString& pfad, bo
         bild = neu;
         if (svg)
             *svg = true;
-        if (keep)
+        if (keep) {
             store_Image_data_buffer(bytes, static_cast<int>(iw), static_cast<int>(ih), slot);
+            merke(slot);
+        }
         return true;
     }
     if (svg)
@@ -183,6 +194,8 @@ bool Pic_Obj::load_Image_file(wxImage& bild, bool* svg, const wxString& pfad, bo
     } else if (keep) {
         store_Image_data_buffer(bytes, bild.GetWidth(), bild.GetHeight(), slot);
     }
+    if (keep)
+        merke(slot);
     return true;
 }
 

@@ -101,6 +101,9 @@ void entferne(const wxString& pfad)
 // longer file shows in that byte (a save asks this for every picture).
 bool hat_Inhalt(const wxString& pfad, const std::vector<uint8_t>& bytes)
 {
+    // The very bytes the load read from that file, which is unchanged.
+    if (hat_gelesene_Bytes(pfad, bytes))
+        return true;
     const int fd = oeffne_zum_Lesen(pfad, false);
     if (fd < 0)
         return false;

@@ -6,6 +6,8 @@
 #include <dirent.h>
 #include <memory>
 #include <cerrno>
+#include <ctime>
+#include <vector>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +49,56 @@ TEST(Dateizugang, OpensOnlyRegularFiles)
         EXPECT_EQ(ist_Datei(tmp.file(f.name)), name == "datei" || name == "verweis");
     }
     EXPECT_FALSE(ist_Datei(wxString()));
+}
+
+// Bytes read during the run count as their file's only while they are held
+// and the file is as it was: not for other bytes of the same content, not
+// after the file was replaced, grew or became a link, and not at all for a
+// file changed just before it was read.
+TEST(Dateizugang, BytesReadCountAsTheirFilesOnlyWhileTheFileIsUnchanged)
+{
+    hvtest::TempDir tmp;
+    const std::vector<unsigned char> inhalt = {'A', 'B', 'C'};
+    // Read "now" or a second after the file was written.
+    const auto lies = [&](const wxString& pfad, bool gleich_danach) {
+        struct stat st;
+        EXPECT_EQ(::stat(pfad.fn_str(), &st), 0);
+        struct timespec um;
+        ::clock_gettime(CLOCK_REALTIME, &um);
+        if (!gleich_danach)
+            um.tv_sec += 1;
+        auto bytes = std::make_shared<const std::vector<unsigned char>>(inhalt);
+        merke_Gelesenes(pfad, st, um, bytes);
+        return bytes;
+    };
+    const wxString a = tmp.write("a.png", "ABC");
+    auto gelesen = lies(a, false);
+    EXPECT_TRUE(hat_gelesene_Bytes(a, *gelesen));
+    EXPECT_FALSE(hat_gelesene_Bytes(a, inhalt));
+    EXPECT_FALSE(hat_gelesene_Bytes(tmp.file("b.png"), *gelesen));
+
+    tmp.write("neu.png", "ABC");
+    ASSERT_EQ(::rename(tmp.file("neu.png").fn_str(), a.fn_str()), 0);
+    EXPECT_FALSE(hat_gelesene_Bytes(a, *gelesen));
+
+    gelesen = lies(a, false);
+    tmp.write("a.png", "ABCD");
+    EXPECT_FALSE(hat_gelesene_Bytes(a, *gelesen));
+
+    tmp.write("a.png", "ABC");
+    gelesen = lies(a, false);
+    gelesen.reset();
+    // Made where the released bytes were, or elsewhere: no longer theirs.
+    auto andere = std::make_shared<const std::vector<unsigned char>>(inhalt);
+    EXPECT_FALSE(hat_gelesene_Bytes(a, *andere));
+
+    gelesen = lies(a, true);
+    EXPECT_FALSE(hat_gelesene_Bytes(a, *gelesen));
+
+    gelesen = lies(a, false);
+    ASSERT_EQ(::rename(a.fn_str(), tmp.file("ziel.png").fn_str()), 0);
+    ASSERT_EQ(::symlink(tmp.file("ziel.png").fn_str(), a.fn_str()), 0);
+    EXPECT_FALSE(hat_gelesene_Bytes(a, *gelesen));
 }
 
 // A project's own copy is opened from its folder only: a link at the file or
