@@ -98,6 +98,17 @@ size_t lies_bis(int fd, void* ziel, size_t n)
     return gelesen;
 }
 
+bool haelt_genau(const wxString& pfad, const std::vector<unsigned char>& bytes)
+{
+    const int fd = oeffne_zum_Lesen(pfad, false);
+    if (fd < 0)
+        return false;
+    std::vector<unsigned char> inhalt(bytes.size() + 1);
+    const size_t n = lies_bis(fd, inhalt.data(), inhalt.size());
+    ::close(fd);
+    return n == bytes.size() && (bytes.empty() || std::memcmp(inhalt.data(), bytes.data(), bytes.size()) == 0);
+}
+
 namespace {
 // What a read left of a file, by the path it was read from.
 struct Gelesenes

@@ -34,6 +34,10 @@ int oeffne_zum_Lesen(const wxString& pfad, bool links = true, struct stat* stand
 // interruptions; the number read (fewer at the file's end or on a failure).
 size_t lies_bis(int fd, void* ziel, size_t n);
 
+// Whether the regular file at `pfad` (not a link) holds exactly `bytes`: read
+// once, a byte beyond their length, so that a longer file shows in that byte.
+bool haelt_genau(const wxString& pfad, const std::vector<unsigned char>& bytes);
+
 // The bytes of a project's file read during this run, while they are held:
 // a save that compares the same bytes with the same file, unchanged since,
 // need not read it again (it does so for every picture of a project). The

@@ -4,6 +4,7 @@
 // not write.
 #include <wx/string.h>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 // The strings' characters are read as UTF-32 straight from their storage.
@@ -49,27 +50,47 @@ inline bool utf8_Zeichen(uint8_t*& p, uint32_t c)
 template <typename Ersatz>
 inline bool haenge_UTF8_an(std::string& aus, const wxString& text, Ersatz ersatz)
 {
+    // Written into a buffer of its own and appended a block at a time: every
+    // text of every web page of every save comes here, mostly a short one, and
+    // the string's growth checks for each character took most of the time.
     const size_t n = text.length();
     const wchar_t* z = text.wc_str();
     const size_t vorher = aus.size();
-    aus.reserve(vorher + n);
+    char puffer[512];
+    size_t voll = 0;
+    const auto platz = [&](size_t k) {
+        if (voll + k > sizeof puffer) {
+            aus.append(puffer, voll);
+            voll = 0;
+        }
+    };
     for (size_t i = 0; i < n; ++i) {
         const auto c = uint32_t(z[i]);
         if (c < 0x80) {
-            if (const char* e = ersatz(char(c)))
-                aus += e;
-            else
-                aus.push_back(char(c));
+            if (const char* e = ersatz(char(c))) {
+                const size_t k = std::strlen(e);
+                platz(k);
+                if (k > sizeof puffer) {
+                    aus.append(e, k);
+                } else {
+                    std::memcpy(puffer + voll, e, k);
+                    voll += k;
+                }
+            } else {
+                platz(1);
+                puffer[voll++] = char(c);
+            }
             continue;
         }
-        uint8_t b[4];
-        uint8_t* p = b;
+        platz(4);
+        auto* p = reinterpret_cast<uint8_t*>(puffer + voll);
         if (!utf8_Zeichen<Surrogat::geschrieben>(p, c)) {
             aus.resize(vorher);
             return false;
         }
-        aus.append(reinterpret_cast<const char*>(b), size_t(p - b));
+        voll = size_t(reinterpret_cast<char*>(p) - puffer);
     }
+    aus.append(puffer, voll);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "Basis/Webkodierung.h"
 #include "Basis/Utf8.h"
-#include <cstring>
 
 namespace {
 
@@ -120,34 +119,7 @@ wxString html_Text(const wxString& text)
 
 bool haenge_html_Text_an(std::string& aus, const wxString& text)
 {
-    // Every text of every web page of every save comes here, mostly a short
-    // one: written in one pass into room for its longest form, six bytes a
-    // character ("&quot;"; UTF-8 takes at most four), and appended at once.
-    const size_t n = text.length();
-    char puffer[768];
-    if (n > sizeof puffer / 6)
-        return haenge_UTF8_an(aus, text, [](char c) { return html_Ersatz(wxUniChar::value_type(c)); });
-    const wchar_t* z = text.wc_str();
-    char* p = puffer;
-    for (size_t i = 0; i < n; ++i) {
-        const auto c = uint32_t(z[i]);
-        if (c < 0x80) {
-            if (const char* e = html_Ersatz(c)) {
-                const size_t k = std::strlen(e);
-                std::memcpy(p, e, k);
-                p += k;
-            } else {
-                *p++ = char(c);
-            }
-            continue;
-        }
-        auto* q = reinterpret_cast<uint8_t*>(p);
-        if (!utf8_Zeichen<Surrogat::geschrieben>(q, c))
-            return false;
-        p = reinterpret_cast<char*>(q);
-    }
-    aus.append(puffer, size_t(p - puffer));
-    return true;
+    return haenge_UTF8_an(aus, text, [](char c) { return html_Ersatz(wxUniChar::value_type(c)); });
 }
 
 wxString Skript_Text(const wxString& text, bool im_Kommentar)

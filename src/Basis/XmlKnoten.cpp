@@ -849,13 +849,6 @@ constexpr uint64_t je_Byte(unsigned char b)
     return 0x0101010101010101ull * b;
 }
 #if !defined(__SSE2__)
-// Eight bytes as a word.
-inline uint64_t wort(const char* p)
-{
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    return w;
-}
 // The top bit of each byte of w that is zero; above the first such byte a
 // bit may be set wrongly, the lowest set bit is always right.
 constexpr uint64_t nullbytes(uint64_t w)
@@ -890,8 +883,7 @@ bool gueltige_Bytes(const unsigned char* p, const unsigned char* e, bool& ascii)
         // Eight bytes of ASCII at a time, none of them a control character
         // or "&" (nearly every word of a file, and so laid out as the straight way).
         if (e - p >= 8) {
-            uint64_t w;
-            std::memcpy(&w, p, 8);
+            const uint64_t w = wort8(reinterpret_cast<const char*>(p));
             const uint64_t hoch = w & je_Byte(0x80);
             // A byte below 0x20: (b - 0x20) borrows into its top bit (for b < 0x80).
             const uint64_t klein = (w - je_Byte(0x20)) & ~w & je_Byte(0x80);
@@ -1044,7 +1036,7 @@ inline const char* hinter_Attributname(const char* p, const char* e, bool& hoch)
     bytes = hohe ? 0x80 : 0;
 #elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     while (e - p >= 8) {
-        const uint64_t w = wort(p);
+        const uint64_t w = wort8(p);
         bytes |= w;
         const uint64_t um_gleich = w ^ je_Byte('<');  // '<', '=', '>' become 0, 1, 2
         const uint64_t kandidaten = ((w - je_Byte('!')) & ~w & je_Byte(0x80)) |
@@ -1486,7 +1478,7 @@ bool XmlDokument::lies(const char* daten, size_t laenge, bool leerraum, int tief
     return lies(daten, laenge, vorlauf, leerraum, tiefe);
 }
 
-bool XmlDokument::lies(const char* daten, size_t laenge, XmlVorlauf& vorlauf, bool leerraum, int tiefe)
+bool XmlDokument::lies(const char* daten, size_t laenge, const XmlVorlauf& vorlauf, bool leerraum, int tiefe)
 {
     leere();
     if (!daten || !vorlauf.liest_wie_expat(leerraum))

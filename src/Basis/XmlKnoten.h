@@ -212,7 +212,6 @@ public:
     bool liest_wie_expat(bool leerraum) const;
 
 private:
-    friend class XmlDokument;
     void durchlaufe(const char* daten, size_t laenge, const XmlGrenzen& grenzen);
 
     Fehler fehler = keiner;
@@ -240,9 +239,8 @@ public:
     // would read otherwise than the toolkit's (see XmlVorlauf): the caller
     // then reads them through the toolkit. `tiefe` as for lies_xml_ganz.
     bool lies(const char* daten, size_t laenge, bool leerraum, int tiefe = 0);
-    // The same, with the pass over these very bytes already made (the
-    // document takes what it found of their names).
-    bool lies(const char* daten, size_t laenge, XmlVorlauf& vorlauf, bool leerraum, int tiefe = 0);
+    // The same, with the pass over these very bytes already made.
+    bool lies(const char* daten, size_t laenge, const XmlVorlauf& vorlauf, bool leerraum, int tiefe = 0);
     // Takes a toolkit document instead (read by the toolkit's parser, or made).
     void nimm(std::unique_ptr<wxXmlDocument> doc);
     static std::unique_ptr<XmlDokument> aus(std::unique_ptr<wxXmlDocument> doc);

@@ -212,14 +212,6 @@ bool lies_Webdatei(const wxString& pfad, size_t groesse, std::string& inhalt)
     return lies_Datei(pfad, inhalt, false) && inhalt.size() == groesse;
 }
 
-// Whether `pfad` is a plain file (no link) holding exactly `bytes`.
-bool haelt(const wxString& pfad, const std::vector<uint8_t>& bytes)
-{
-    std::string inhalt;
-    return lies_Webdatei(pfad, bytes.size(), inhalt) &&
-           (bytes.empty() || std::memcmp(inhalt.data(), bytes.data(), bytes.size()) == 0);
-}
-
 // Whether the folder `ordner` is a folder of its own whose plain files are
 // all either among `namen` or kept by the export (`ersetzt` false).
 template <class Namen>
@@ -314,7 +306,7 @@ bool schreibe_Webordner(const wxString& ordner, const std::vector<Webdatei>& dat
     std::set<wxString> gleich, neu;
     for (const Webdatei& d : dateien) {
         neu.insert(d.name);
-        if (haelt(ordner + wxS("/") + d.name, d.bytes))
+        if (haelt_genau(ordner + wxS("/") + d.name, d.bytes))
             gleich.insert(d.name);
     }
     // Left in place only when the export would not change it: every file
@@ -378,7 +370,7 @@ bool Webstand::unveraendert(const wxString& ordner, uint64_t e, const std::vecto
         Pruefwert(inhalt.data(), inhalt.size()) != pruefwert)
         return false;
     for (const Webdatei& d : vorhanden)
-        if (d.name == name || !haelt(ordner + wxS("/") + d.name, d.bytes))
+        if (d.name == name || !haelt_genau(ordner + wxS("/") + d.name, d.bytes))
             return false;
     return nur_bleibende_Dateien(
         ordner,

@@ -58,7 +58,9 @@ bool parse_decimal(const XmlWert& text, long long& out)
     return parse_decimal(b.data(), b.data() + b.size(), out);
 }
 
-bool lies_int(const XmlWert& text, int32_t& target)
+}  // namespace
+
+bool read_xml_int(const XmlWert& text, int32_t& target)
 {
     long long v;
     if (!text || !parse_decimal(text, v))
@@ -69,7 +71,7 @@ bool lies_int(const XmlWert& text, int32_t& target)
     return true;
 }
 
-bool lies_uint(const XmlWert& text, uint32_t& target)
+bool read_xml_uint(const XmlWert& text, uint32_t& target)
 {
     long long v;
     if (!text || !parse_decimal(text, v))
@@ -80,13 +82,15 @@ bool lies_uint(const XmlWert& text, uint32_t& target)
     return true;
 }
 
-bool lies_string(const XmlWert& text, wxString& target)
+bool read_xml_string(const XmlWert& text, wxString& target)
 {
     if (!text)
         return false;
     text.text(target);
     return true;
 }
+
+namespace {
 
 // wxColour::Set knows the colour database's names and the usual
 // specifications. Parsing "rgb(r, g, b)" took the toolkit thousands of
@@ -126,7 +130,9 @@ bool farbe_aus_Text(const XmlWert& wert, wxColour& farbe)
     return neu.gelesen;
 }
 
-bool lies_colour(const XmlWert& text, wxColour& target)
+}  // namespace
+
+bool read_xml_colour(const XmlWert& text, wxColour& target)
 {
     if (!text)
         return false;
@@ -137,34 +143,33 @@ bool lies_colour(const XmlWert& text, wxColour& target)
     return true;
 }
 
-bool lies_font(const XmlWert& text, Schriftwert& font)
+bool read_xml_font(const XmlWert& text, Schriftwert& font)
 {
     if (wxString* desc = std::get_if<wxString>(&font))
-        return lies_string(text, *desc);
+        return read_xml_string(text, *desc);
     if (uint32_t* nr = std::get_if<uint32_t>(&font))
-        return lies_uint(text, *nr);
+        return read_xml_uint(text, *nr);
     return false;
-}
 }
 
 bool read_xml_int(XmlKnoten element, const wxString& name, int32_t& target)
 {
-    return lies_int(element.attribut(name), target);
+    return read_xml_int(element.attribut(name), target);
 }
 
 bool read_xml_int(XmlKnoten element, const char* name, int32_t& target)
 {
-    return lies_int(element.attribut(name), target);
+    return read_xml_int(element.attribut(name), target);
 }
 
 bool read_xml_uint(XmlKnoten element, const wxString& name, uint32_t& target)
 {
-    return lies_uint(element.attribut(name), target);
+    return read_xml_uint(element.attribut(name), target);
 }
 
 bool read_xml_uint(XmlKnoten element, const char* name, uint32_t& target)
 {
-    return lies_uint(element.attribut(name), target);
+    return read_xml_uint(element.attribut(name), target);
 }
 
 XmlWert xml_attribut(XmlKnoten element, const char* name)
@@ -172,49 +177,24 @@ XmlWert xml_attribut(XmlKnoten element, const char* name)
     return element.attribut(name);
 }
 
-bool read_xml_int(const XmlWert& text, int32_t& target)
-{
-    return lies_int(text, target);
-}
-
-bool read_xml_uint(const XmlWert& text, uint32_t& target)
-{
-    return lies_uint(text, target);
-}
-
-bool read_xml_string(const XmlWert& text, wxString& target)
-{
-    return lies_string(text, target);
-}
-
-bool read_xml_colour(const XmlWert& text, wxColour& target)
-{
-    return lies_colour(text, target);
-}
-
-bool read_xml_font(const XmlWert& text, Schriftwert& font)
-{
-    return lies_font(text, font);
-}
-
 bool read_xml_string(XmlKnoten element, const wxString& name, wxString& target)
 {
-    return lies_string(element.attribut(name), target);
+    return read_xml_string(element.attribut(name), target);
 }
 
 bool read_xml_string(XmlKnoten element, const char* name, wxString& target)
 {
-    return lies_string(element.attribut(name), target);
+    return read_xml_string(element.attribut(name), target);
 }
 
 bool read_xml_colour(XmlKnoten element, const wxString& name, wxColour& target)
 {
-    return lies_colour(element.attribut(name), target);
+    return read_xml_colour(element.attribut(name), target);
 }
 
 bool read_xml_colour(XmlKnoten element, const char* name, wxColour& target)
 {
-    return lies_colour(element.attribut(name), target);
+    return read_xml_colour(element.attribut(name), target);
 }
 
 wxString dezimal(long value)
@@ -268,12 +248,12 @@ wxString css_colour(const wxColour& farbe)
 
 bool read_xml_font(XmlKnoten element, const wxString& name, Schriftwert& font)
 {
-    return lies_font(element.attribut(name), font);
+    return read_xml_font(element.attribut(name), font);
 }
 
 bool read_xml_font(XmlKnoten element, const char* name, Schriftwert& font)
 {
-    return lies_font(element.attribut(name), font);
+    return read_xml_font(element.attribut(name), font);
 }
 
 bool lies_Schriftbeschreibung(const wxString& native, wxNativeFontInfo& info)

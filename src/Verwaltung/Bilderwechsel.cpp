@@ -96,21 +96,11 @@ void entferne(const wxString& pfad)
     dateischritt();
 }
 
-// Whether the plain file at `pfad` holds exactly `bytes`: opened without
-// following a link and read once, a byte beyond their length, so that a
-// longer file shows in that byte (a save asks this for every picture).
+// Whether the plain file at `pfad` holds exactly `bytes`: without a read
+// where they are the very bytes the load read from that file, unchanged since.
 bool hat_Inhalt(const wxString& pfad, const std::vector<uint8_t>& bytes)
 {
-    // The very bytes the load read from that file, which is unchanged.
-    if (hat_gelesene_Bytes(pfad, bytes))
-        return true;
-    const int fd = oeffne_zum_Lesen(pfad, false);
-    if (fd < 0)
-        return false;
-    std::vector<uint8_t> inhalt(bytes.size() + 1);
-    const size_t n = lies_bis(fd, inhalt.data(), inhalt.size());
-    ::close(fd);
-    return n == bytes.size() && (bytes.empty() || std::memcmp(inhalt.data(), bytes.data(), bytes.size()) == 0);
+    return hat_gelesene_Bytes(pfad, bytes) || haelt_genau(pfad, bytes);
 }
 
 // Makes the bytes of the pictures the pages wrote durable, together: the

@@ -174,13 +174,17 @@ wxXmlNode* neues_Element(wxXmlNode* eltern, const wxString& name)
 }
 
 // A symbolic link in the folder's place is refused (the making fails): the
-// save would put, and remove, pictures where it points.
-bool mache_Ordner_Projekt(const wxString& pfad)
+// save would put, and remove, pictures where it points. `gemacht` is set
+// where the folder was made here.
+bool mache_Ordner_Projekt(const wxString& pfad, bool& gemacht)
 {
     if (ist_eigener_Ordner(pfad))
         return true;
     wxLogNull still;
-    return wxFileName::Mkdir(pfad, 0777);
+    if (!wxFileName::Mkdir(pfad, 0777))
+        return false;
+    gemacht = true;
+    return true;
 }
 
 }
@@ -384,10 +388,10 @@ bool Projekt::save_xml(const wxString& neuer_pfad, Fortschrittsgeber* fortschrit
     const wxString fehler_loeschen = _("%sKeine Schreibrechte zum Löschen des Ordners %s");
     const wxString fehler_erstellen = _("%sKeine Schreibrechte zum Erstellen des Ordners %s");
     const wxString vorspann = _("Fehler beim Speichern des Projekts!\n");
-    const bool ordner_neu = !ist_eigener_Ordner(hv) || !ist_eigener_Ordner(hv + "/Symbols");
-    if (!mache_Ordner_Projekt(hv))
+    bool ordner_neu = false;
+    if (!mache_Ordner_Projekt(hv, ordner_neu))
         return abbruch(wxString::Format(fehler_erstellen, vorspann, "HV-Vazarizi"), "1.049");
-    if (!mache_Ordner_Projekt(hv + "/Symbols"))
+    if (!mache_Ordner_Projekt(hv + "/Symbols", ordner_neu))
         return abbruch(wxString::Format(fehler_erstellen, vorspann, "Symbols"), "1.048");
     Bilderwechsel bilder(ordner, datei);
     if (!bilder.vorbereiten())
